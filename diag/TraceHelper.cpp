@@ -74,7 +74,7 @@ void ITraceHelper::Close() {
     service = nullptr;
   }
   if (library != nullptr) {
-    platform::FreeModule(library);
+    platform::UnloadModule(library);
     library = nullptr;
   }
 }

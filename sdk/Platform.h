@@ -52,7 +52,7 @@ inline bool CurrentDirectory(char* buffer, uint32_t size) {
 
 using ModuleHandle = void*;
 
-// Loads a library by file name; null on failure. The caller unloads it with FreeModule.
+// Loads a library by file name; null on failure. The caller unloads it with UnloadModule.
 inline ModuleHandle LoadModule(const char* file) {
 #ifdef _WIN32
   return reinterpret_cast<ModuleHandle>(LoadLibraryA(file));
@@ -71,7 +71,7 @@ inline void* ModuleSymbol(ModuleHandle module, const char* name) {
 #endif
 }
 
-inline void FreeModule(ModuleHandle module) {
+inline void UnloadModule(ModuleHandle module) {
   if (module == nullptr) return;
 #ifdef _WIN32
   FreeLibrary(static_cast<HMODULE>(module));

@@ -1,0 +1,62 @@
+#include "shell/ProcessCount.h"
+
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <cstring>
+
+namespace {
+
+using SnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
+using WalkFn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32*);
+
+// The kernel library, loaded for one count and unloaded on every path out.
+class KernelLibrary {
+ public:
+  explicit KernelLibrary(const char* file) : module_(LoadLibraryA(file)) {}
+  ~KernelLibrary() {
+    if (module_ != nullptr) FreeLibrary(module_);
+  }
+  template <typename Fn>
+  Fn Find(const char* name) const {
+    return module_ != nullptr ? reinterpret_cast<Fn>(GetProcAddress(module_, name)) : nullptr;
+  }
+
+ private:
+  HMODULE module_;
+};
+
+}  // namespace
+
+const char* ExecutableFileName(const char* path) {
+  const char* slash = std::strrchr(path, '\\');
+  if (slash == nullptr) slash = std::strrchr(path, '/');
+  return slash != nullptr ? slash + 1 : path;
+}
+
+int CountProcessesByName(const char* fileName, const char* kernelLibrary) {
+  if (fileName == nullptr || kernelLibrary == nullptr) return -1;
+  KernelLibrary kernel(kernelLibrary);
+  auto snapshot = kernel.Find<SnapshotFn>("CreateToolhelp32Snapshot");
+  auto first = kernel.Find<WalkFn>("Process32First");
+  auto next = kernel.Find<WalkFn>("Process32Next");
+  if (snapshot == nullptr || first == nullptr || next == nullptr) return -1;
+
+  HANDLE list = snapshot(TH32CS_SNAPPROCESS, 0);
+  if (list == INVALID_HANDLE_VALUE) return -1;
+  int count = 0;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = first(list, &entry); more; more = next(list, &entry)) {
+    if (_stricmp(ExecutableFileName(entry.szExeFile), fileName) == 0) ++count;
+  }
+  CloseHandle(list);
+  return count;
+}
+
+const char* ToolhelpLibraryName() {
+  char value[32] = {};
+  const DWORD n = GetEnvironmentVariableA("ZO_FAULT_PROCESS_LIST", value, sizeof value);
+  if (n > 0 && n < sizeof value && _stricmp(value, "unreadable") == 0) return nullptr;
+  return "kernel32.dll";
+}

@@ -1,0 +1,92 @@
+#include "tests/support/Dialogs.h"
+
+namespace testsupport {
+namespace {
+
+struct Search {
+  DWORD processId;
+  bool dialogs;  // true: #32770 windows; false: anything else
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectTopLevel(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<Search*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
+  const bool isDialog = WindowClass(window) == "#32770";
+  if (isDialog == search->dialogs) search->found.push_back(window);
+  return TRUE;
+}
+
+std::vector<HWND> TopLevel(DWORD processId, bool dialogs) {
+  Search search{processId, dialogs, {}};
+  EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+BOOL CALLBACK ReadChild(HWND child, LPARAM param) {
+  auto* view = reinterpret_cast<MessageBoxView*>(param);
+  const std::string cls = WindowClass(child);
+  const std::string text = WindowText(child);
+  if (cls == "Button") {
+    view->buttons.push_back(text);
+  } else if (cls == "Static" && !text.empty() && view->text.empty()) {
+    view->text = text;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::string WindowText(HWND window) {
+  char buffer[4096];
+  const int n = GetWindowTextA(window, buffer, sizeof buffer);
+  return std::string(buffer, n > 0 ? n : 0);
+}
+
+std::string WindowClass(HWND window) {
+  char buffer[256];
+  const int n = GetClassNameA(window, buffer, sizeof buffer);
+  return std::string(buffer, n > 0 ? n : 0);
+}
+
+std::vector<HWND> FindDialogs(DWORD processId) { return TopLevel(processId, true); }
+
+MessageBoxView ReadMessageBox(HWND dialog) {
+  MessageBoxView view;
+  view.window = dialog;
+  view.caption = WindowText(dialog);
+  EnumChildWindows(dialog, ReadChild, reinterpret_cast<LPARAM>(&view));
+  return view;
+}
+
+MessageBoxView WaitForMessageBox(DWORD processId, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  do {
+    std::vector<HWND> dialogs = FindDialogs(processId);
+    if (!dialogs.empty()) {
+      Sleep(100);  // let the box finish laying out its text
+      return ReadMessageBox(dialogs.front());
+    }
+    Sleep(50);
+  } while (GetTickCount() - start < timeoutMs);
+  return MessageBoxView{};
+}
+
+void PressButton(HWND dialog, int commandId) {
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(commandId, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, commandId)));
+}
+
+HWND WaitForMainWindow(DWORD processId, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  do {
+    std::vector<HWND> windows = TopLevel(processId, false);
+    if (!windows.empty()) return windows.front();
+    Sleep(50);
+  } while (GetTickCount() - start < timeoutMs);
+  return nullptr;
+}
+
+}  // namespace testsupport
