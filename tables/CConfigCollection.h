@@ -1,0 +1,135 @@
+// The single owner of the older-style data tables: loads them in their fixed order and answers
+// the game's questions about them through IConfigQuery. The game keeps one with static storage
+// duration; the registry attaches the table manager and the trace wrapper, then calls LoadAll.
+#pragma once
+
+#include "tables/CConfigActorExp.h"
+#include "tables/CConfigActorHeadRes.h"
+#include "tables/CConfigAvatarTransfer.h"
+#include "tables/CConfigCastellanGown.h"
+#include "tables/CConfigClanPos.h"
+#include "tables/CConfigCreatureNude.h"
+#include "tables/CConfigCreatureProp.h"
+#include "tables/CConfigExpDegression.h"
+#include "tables/CConfigGoods.h"
+#include "tables/CConfigGoodsSound.h"
+#include "tables/CConfigMapInfo.h"
+#include "tables/CConfigMonster.h"
+#include "tables/CConfigSecret.h"
+#include "tables/CConfigServers.h"
+#include "tables/CConfigSuitEquip.h"
+#include "tables/CConfigUpdateActorExp.h"
+#include "tables/IConfigQuery.h"
+#include "tables/TableServices.h"
+
+class CConfigCollection : public IConfigQuery {
+ public:
+  // Every table starts empty. manager and trace are borrowed; either may be null and set later
+  // with Attach (without a manager every load fails quietly).
+  explicit CConfigCollection(ITablekeepManager* manager = nullptr, ITraceHelper* trace = nullptr);
+  CConfigCollection(const CConfigCollection&) = delete;
+  CConfigCollection& operator=(const CConfigCollection&) = delete;
+
+  // Called by the registry before LoadAll: the services every table loads and traces through.
+  void Attach(ITablekeepManager* manager, ITraceHelper* trace);
+  // Called once during game initialisation: loads every member in order and stops at the first
+  // that fails (members before it keep their content). True when all loaded.
+  bool LoadAll();
+  // The member at which the last LoadAll stopped, or null after a successful one.
+  const char* StoppedAt() const { return m_stoppedAt; }
+
+  // IConfigQuery
+  ICreaturePropQuery* CreaturePropQuery() override;
+  const MapInfoRecord* FindMapInfo(int32_t mapId) override;
+  bool CopyMapInfos(MapInfoRecord* destination, int32_t* count) override;
+  int32_t MapInfoCount() override;
+  int32_t NudePartRes(int32_t occupation, int32_t part, int32_t which) override;
+  int32_t NudePartResShow(int32_t occupation, int32_t part, int32_t which) override;
+  const MonsterRecord* FindMonster(int32_t monsterId) override;
+  const GoodsBaseRecord* FindGoods(int32_t goodsId) override;
+  const MedicamentRecord* FindMedicament(int32_t goodsId) override;
+  const EquipmentLevelRecord* FindEquipment(int32_t goodsId, int32_t level) override;
+  const GoodsBaseRecord* FindWarrant(int32_t goodsId) override;
+  const GoodsBaseRecord* FindValuables(int32_t goodsId) override;
+  int32_t ActorExp(int32_t level) override;
+  void NudeWeaponSounds(int32_t occupation, int32_t* attack, int32_t* hit) override;
+  int32_t HeadResAttr(int32_t headId, int32_t attribute) override;
+  std::vector<int32_t> HeadResList(int32_t first, int32_t second) override;
+  int32_t GoodsSound(int32_t goodsId, int32_t kind) override;
+  const SecretRecord* FindSecret(int32_t secretId) override;
+  float ExpDegression(int32_t level, int32_t difference) override;
+  const HorseRecord* FindHorse(int32_t horseId) override;
+  const SuitRecord* FindSuit(int32_t suitId) override;
+  const int32_t* CastellanGown(int32_t i, int32_t j) override;
+  const WeaponSoulLevelEntry* WeaponSoulLevel(int32_t equipmentId, int32_t level) override;
+  const TrainAddPropLevelEntry* TrainAddProp(int32_t trainId, int32_t level) override;
+  const PetBasePropEntry* PetBaseProp(int32_t petKind, int32_t variation) override;
+  const PetAddPropEntry* PetAddProp(int32_t level, int32_t petKind) override;
+  const PetGrowthBlock* PetGrowthConstants() override;
+  int32_t PetPotentialAdd(int32_t index) override;
+  int32_t PetGrowRate(int32_t index) override;
+  int32_t PetCarryRate(int32_t index) override;
+  const PetAttributeBlock* ComputePetAttributes(const void* petData) override;
+  const PetTitleRecord* FindPetTitle(int32_t titleId) override;
+  const AIPetSkillRecord* FindAIPetSkill(int32_t petSkillId) override;
+  int32_t AvatarTransfer(int32_t avatarId, int32_t index, int32_t* value) override;
+  int32_t HorseAvatar(int32_t horseId, int32_t key) override;
+  const MSUpgradeLevelEntry* MSUpgradeLevel(int32_t order, int32_t level, int32_t gemId) override;
+  const MSEffectLevelRecord* MSEffectLevel(uint16_t effectId) override;
+  const MallSaleRecord* FindTradeSale(int32_t saleId) override;
+  const SaleIdList* TradeGroup(int32_t groupKey) override;
+  const MallCategory* TradeCategory(int32_t category) override;
+  int32_t TradeGroupCount() override;
+  const QichengRecord* FindQicheng(int32_t ridingId) override;
+  int32_t UpdateActorExp(int32_t level) override;
+  float ExpDegressionB(int32_t level, int32_t difference) override;
+  int32_t SamsaraLight(int32_t value, int32_t column) override;
+  const SaintEffectRecord* FindSaintEffect(int32_t effectType) override;
+  const SaintEffectValueRecord* FindSaintEffectByValue(int32_t value) override;
+  const MallSaleRecord* FindMallSale(int32_t saleId, int32_t mallKind) override;
+  const MallCategory* FindMallCategory(int32_t category, int32_t mallKind) override;
+  const FragmentExchangeRecord* FindFragmentExchange(int32_t saleId) override;
+  bool InPetForbidArea(IThing* thing, int32_t kind) override;
+  const char* OccupationName(int32_t occupation) override;
+  const ClanPosRecord* FindClanPos(int32_t clanLevel, int32_t position) override;
+  INewDemonConfig* NewDemonConfig() override;
+  const EquipDiamondRecord* FindDiamondByValue(int32_t value) override;
+  const EquipDiamondRecord* FindDiamond(int32_t gemId) override;
+  const EquipDiamondRecord* FindNextDiamondLevel(int32_t gemId) override;
+  int32_t MaxDiamondLevel(int32_t gemId) override;
+  const char* ServerRegionName(const char* serverName) override;
+  const char* QuadrantName(int32_t quadrant) override;
+  int32_t QuadrantValue(int32_t row, int32_t quadrant) override;
+
+ private:
+  // One step of LoadAll: the member's name, its load and the line LoadAll adds when it fails.
+  struct LoadStep {
+    const char* member;
+    bool (*load)(CConfigCollection& collection);
+    const char* failureLine;
+  };
+  static const LoadStep kLoadSteps[];
+
+  TableServices m_services;
+  const char* m_stoppedAt = nullptr;
+
+  // Constructed with the others, never loaded by LoadAll (query slot 0).
+  CConfigCreatureProp m_ConfigCreatureProp;
+  // The members in load order (LoadAll's step table gives the full order, the later members
+  // of the pet, gem, mall and weapon-soul families included).
+  CConfigMapInfo m_ConfigMapInfo;
+  CConfigCreatureNude m_ConfigCreatureNude;
+  CConfigMonster m_ConfigMonster;
+  CConfigGoods m_ConfigGoods;
+  CConfigActorExp m_ConfigActorExp;
+  CConfigActorHeadRes m_ConfigActorHeadRes;
+  CConfigGoodsSound m_ConfigGoodsSound;
+  CConfigSecret m_ConfigSecret;
+  CConfigExpDegression m_ConfigExpDegression;
+  CConfigSuitEquip m_ConfigSuitEquip;
+  CConfigCastellanGown m_ConfigCastellanGown;
+  CConfigAvatarTransfer m_ConfigAvatarTransfer;
+  CConfigUpdateActorExp m_ConfigUpdateActorExp;
+  CConfigClanPos m_ConfigClanPos;
+  CConfigServers m_ConfigServers;
+};

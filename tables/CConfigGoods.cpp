@@ -1,0 +1,161 @@
+#include "tables/CConfigGoods.h"
+
+#include <limits>
+
+#include "diag/TraceHelper.h"
+#include "tables/TableMessages.h"
+#include "tables/TableReading.h"
+#include "tables/TextCompare.h"
+
+namespace {
+
+// Growth of the upgradable values per level 1 to 9 (index 0 unused).
+constexpr double kGrowthRate[kEquipmentLevels] = {0, 0.05, 0.06, 0.07, 0.08, 0.09,
+                                                  0.10, 0.12, 0.14, 0.17};
+constexpr double kGrowthAddend[kEquipmentLevels] = {0, 1, 1, 2, 2, 3, 3, 4, 4, 5};
+
+void ReadBase(const TableRow& row, GoodsBaseRecord& base) {
+  base.goodsId = row.Int(0);
+  row.CopyTextTo(base.name, 1);
+  row.Ints(base.values, 2, 15);
+  row.CopyTextTo(base.description, 17);
+  row.Ints(base.moreValues, 18, 9);
+}
+
+int32_t GrownValue(int32_t previous, int32_t base, int level) {
+  if (previous < 1) return 0;
+  const double grown = previous + (base * kGrowthRate[level] + kGrowthAddend[level] + 0.5);
+  if (grown >= static_cast<double>(std::numeric_limits<int32_t>::max())) {
+    return std::numeric_limits<int32_t>::max();
+  }
+  return static_cast<int32_t>(grown);
+}
+
+void ReadEquipment(const TableRow& row, EquipmentRecord& equipment) {
+  EquipmentLevelRecord& first = equipment.levels[0];
+  ReadBase(row, first.base);
+  row.Ints(first.pairValues, 27, 2);
+  row.Ints(first.upgradeValues, 29, 15);
+  row.Ints(first.moreValues, 46, 24);
+  first.pairFirst[0] = row.Int(44);
+  first.pairSecond[0] = row.Int(45);
+  for (int pair = 1; pair < 10; ++pair) {
+    first.pairFirst[pair] = row.Int(68 + 2 * pair);
+    first.pairSecond[pair] = row.Int(69 + 2 * pair);
+  }
+  row.Ints(first.lastValues, 88, 3);
+  for (int level = 1; level < kEquipmentLevels; ++level) {
+    equipment.levels[level] = equipment.levels[level - 1];
+    for (int v = kUpgradableFirst; v < kUpgradableFirst + kUpgradableCount; ++v) {
+      equipment.levels[level].upgradeValues[v] =
+          GrownValue(equipment.levels[level - 1].upgradeValues[v], first.upgradeValues[v], level);
+    }
+  }
+}
+
+void ReadMedicament(const TableRow& row, MedicamentRecord& medicament) {
+  ReadBase(row, medicament.base);
+  row.Ints(medicament.values, 27, 5);
+  medicament.base.extraValue = row.Int(32);
+}
+
+void ReadXiuyanDuty(const TableRow& row, XiuyanDutyRecord& duty) {
+  ReadBase(row, duty.base);
+  row.Ints(duty.values, 27, 3);
+}
+
+}  // namespace
+
+const GoodsBaseRecord& CConfigGoods::Entry::Base() const {
+  if (equipment) return equipment->levels[0].base;
+  if (medicament) return medicament->base;
+  return *plain;
+}
+
+CConfigGoods::CConfigGoods(const TableServices& services)
+    : CConfigTable(services),
+      m_zeroBase(ZeroRecord<GoodsBaseRecord>()),
+      m_zeroEquipment(ZeroRecord<EquipmentLevelRecord>()),
+      m_zeroMedicament(ZeroRecord<MedicamentRecord>()),
+      m_zeroValuables(ZeroRecord<GoodsBaseRecord>()) {}
+
+bool CConfigGoods::Load() {
+  for (const char* path : kPaths) {
+    if (!LoadFile(path, LoadReport::kWriteLine)) return false;
+  }
+  return true;
+}
+
+bool CConfigGoods::Read(ITableObject* table, ResScriptNode*, const char* path) {
+  for (int32_t kind = kGoodsFileEquipment; kind <= kGoodsFileXiuyanDuties; ++kind) {
+    if (SameTextIgnoringCase(path, kPaths[kind - 1])) return ReadFile(table, kind);
+  }
+  return false;
+}
+
+bool CConfigGoods::ReadFile(ITableObject* table, int32_t kind) {
+  return ForEachRow(table, 1, [this, kind](const TableRow& row) {
+    const int32_t goodsId = row.Int(0);
+    if (m_goods.count(goodsId) != 0) {
+      LogMessage(Trace(), table_text::kGoodsIdRepeated, goodsId);
+      return true;
+    }
+    Entry entry;
+    entry.kind = kind;
+    switch (kind) {
+      case kGoodsFileEquipment:
+        entry.equipment.reset(new EquipmentRecord());
+        ReadEquipment(row, *entry.equipment);
+        break;
+      case kGoodsFileMedicament:
+        entry.medicament.reset(new MedicamentRecord());
+        ReadMedicament(row, *entry.medicament);
+        break;
+      case kGoodsFileXiuyanDuties:
+        entry.medicament.reset(new XiuyanDutyRecord());
+        ReadXiuyanDuty(row, *entry.medicament);
+        break;
+      default:
+        entry.plain.reset(new GoodsBaseRecord());
+        ReadBase(row, *entry.plain);
+        break;
+    }
+    m_goods.emplace(goodsId, std::move(entry));
+    return true;
+  });
+}
+
+const CConfigGoods::Entry* CConfigGoods::Typed(int32_t goodsId, int32_t kind,
+                                               int32_t goodsClass) const {
+  auto found = m_goods.find(goodsId);
+  if (found == m_goods.end()) return nullptr;
+  const Entry& entry = found->second;
+  if (entry.kind != kind || entry.Base().values[kGoodsValueClass] != goodsClass) return nullptr;
+  return &entry;
+}
+
+const GoodsBaseRecord* CConfigGoods::FindGoods(int32_t goodsId) const {
+  auto found = m_goods.find(goodsId);
+  return found != m_goods.end() ? &found->second.Base() : &m_zeroBase;
+}
+
+const EquipmentLevelRecord* CConfigGoods::FindEquipment(int32_t goodsId, int32_t level) const {
+  if (level < 0 || level >= kEquipmentLevels) return &m_zeroEquipment;
+  const Entry* entry = Typed(goodsId, kGoodsFileEquipment, kGoodsEquipment);
+  return entry != nullptr ? &entry->equipment->levels[level] : &m_zeroEquipment;
+}
+
+const MedicamentRecord* CConfigGoods::FindMedicament(int32_t goodsId) const {
+  const Entry* entry = Typed(goodsId, kGoodsFileMedicament, kGoodsMedicament);
+  return entry != nullptr ? entry->medicament.get() : &m_zeroMedicament;
+}
+
+const GoodsBaseRecord* CConfigGoods::FindWarrant(int32_t goodsId) const {
+  const Entry* entry = Typed(goodsId, kGoodsFileWarrant, kGoodsWarrant);
+  return entry != nullptr ? entry->plain.get() : &m_zeroBase;
+}
+
+const GoodsBaseRecord* CConfigGoods::FindValuables(int32_t goodsId) const {
+  const Entry* entry = Typed(goodsId, kGoodsFileValuables, kGoodsValuables);
+  return entry != nullptr ? entry->plain.get() : &m_zeroValuables;
+}

@@ -1,0 +1,56 @@
+// Goods (items), fed by five files that share one id space: equipment (expanded into ten upgrade
+// levels at load), medicaments, warrants, valuables and the items of XiuyanDuties.cse. Filled
+// once: updates are refused and the readers do not empty the map; a repeated id is reported and
+// the earlier record stays.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "tables/ConfigTable.h"
+#include "tables/records/GoodsRecords.h"
+
+class CConfigGoods : public CConfigTable<CConfigGoods, UpdateRule::kRefuse> {
+ public:
+  // The five files in load order; index + 1 is the file kind.
+  static constexpr const char* kPaths[5] = {
+      "Data\\Scp\\Equipment.cse", "Data\\Scp\\Medicament.cse", "Data\\Scp\\Warrant.cse",
+      "Data\\Scp\\Valuables.cse", "Data\\Scp\\XiuyanDuties.cse"};
+
+  explicit CConfigGoods(const TableServices& services);
+
+  // Called by LoadAll: loads the five files in order, stopping at the first failure (with the
+  // failure line for that file).
+  bool Load();
+  // The reader: picks the file's reader by the path (case-insensitive); unknown names fail.
+  bool Read(ITableObject* table, ResScriptNode* script, const char* path);
+
+  // Any goods seen as its base part; the zero base record when absent.
+  const GoodsBaseRecord* FindGoods(int32_t goodsId) const;
+  // Typed lookups answer only records read from their own file with the matching class;
+  // anything else gets that lookup's zero record.
+  const EquipmentLevelRecord* FindEquipment(int32_t goodsId, int32_t level) const;
+  const MedicamentRecord* FindMedicament(int32_t goodsId) const;
+  const GoodsBaseRecord* FindWarrant(int32_t goodsId) const;
+  const GoodsBaseRecord* FindValuables(int32_t goodsId) const;
+  int32_t GoodsCount() const { return static_cast<int32_t>(m_goods.size()); }
+
+ private:
+  // One goods: the file it came from and its record, sized for that file.
+  struct Entry {
+    int32_t kind = 0;
+    std::unique_ptr<EquipmentRecord> equipment;    // kind 1
+    std::unique_ptr<MedicamentRecord> medicament;  // kinds 2 and 5
+    std::unique_ptr<GoodsBaseRecord> plain;        // kinds 3 and 4
+    const GoodsBaseRecord& Base() const;
+  };
+
+  bool ReadFile(ITableObject* table, int32_t kind);
+  const Entry* Typed(int32_t goodsId, int32_t kind, int32_t goodsClass) const;
+
+  std::map<int32_t, Entry> m_goods;
+  GoodsBaseRecord m_zeroBase;
+  EquipmentLevelRecord m_zeroEquipment;
+  MedicamentRecord m_zeroMedicament;
+  GoodsBaseRecord m_zeroValuables;
+};

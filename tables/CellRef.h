@@ -1,0 +1,43 @@
+// The game's reader over the table library's values. A CellRef either holds a value of its own
+// (a bound table, or the empty value) or points straight into the library's storage, so reading
+// a cell as an integer converts the library's own cell in place: a cell read twice is parsed once.
+#pragma once
+
+#include <cstdint>
+
+#include "sdk/TableValue.h"
+
+class CellRef {
+ public:
+  // An empty value: every count is 0, every element empty.
+  CellRef();
+  // Bound to a table object (tag 4 in the embedded value).
+  explicit CellRef(ITableObject* table);
+  CellRef(const CellRef& other);
+  CellRef& operator=(const CellRef& other);
+
+  // Element count of the bound object (rows of a table, cells of a row); 0 for any non-object.
+  int32_t RowCount() const;
+  // Element i of the bound object, pointing into the library's storage; the library answers
+  // its shared empty value for an index outside the object. Row and Cell are the same step.
+  CellRef Row(int32_t index) const { return Element(index); }
+  CellRef Cell(int32_t index) const { return Element(index); }
+  // Converts the active value to an integer in place (text parsed like "%d", a real truncated
+  // toward zero) and returns it; an empty value reads 0 and stays empty.
+  int32_t AsInt();
+  // The text of a text value; "" for a null text or an empty value. Never called on numbers.
+  const char* AsText() const;
+
+  const TableValue* Value() const { return m_active; }
+
+ private:
+  explicit CellRef(TableValue* active);
+  CellRef Element(int32_t index) const;
+
+  TableValue m_own;
+  TableValue* m_active;
+};
+
+// Parses text like "%d": optional blanks, an optional sign, then digits; no digits gives 0.
+// Values beyond the 32-bit range saturate.
+int32_t ParseLeadingInt(const char* text);
