@@ -1,0 +1,242 @@
+// Launch credentials: the command line, the platform login through the Gatepass stand-in and
+// the café request through the gateway stand-in, each driven by the settings files they read.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "diag/TraceHelper.h"
+#include "login/LaunchInfo.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/RecordingLogbook.h"
+
+using testsupport::RecordingLogbook;
+
+namespace {
+
+const char kCode[] = "bellwort7quinceyam";
+
+struct ParseCase {
+  std::string commandLine;
+  int accepted;
+  int loginState;
+  int autoLogin;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* out) {
+  *out << '"' << c.commandLine.substr(0, 48) << (c.commandLine.size() > 48 ? "...\"" : "\"");
+}
+
+class ParseCommandLineTest : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseCommandLineTest, AcceptsOnlyTheLauncherForms) {
+  const ParseCase& c = GetParam();
+  CLaunchInfo info;
+  std::string text = c.commandLine;
+  EXPECT_EQ(info.ParseCommandLine(&text[0], kCode), c.accepted) << c.commandLine;
+  if (c.accepted) {
+    EXPECT_EQ(info.GetLoginState(), c.loginState) << c.commandLine;
+    EXPECT_EQ(info.AutoLogin(), c.autoLogin) << c.commandLine;
+  }
+}
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseCommandLineTest,
+    testing::Values(
+        ParseCase{"-h BELLWORT7QUINCEYAM", 1, 0, 0},
+        ParseCase{"/H bellwort7quinceyam", 1, 0, 0},
+        ParseCase{"-h wrongcode", 0, 0, 0},
+        ParseCase{"-h wrongcode -q 12345", 1, 1, 0},
+        ParseCase{"-q 12a45", 0, 0, 0},
+        ParseCase{"-q", 0, 0, 0},
+        ParseCase{"", 0, 0, 0},
+        ParseCase{"-Q dexkpbsihnmvl", 1, 1, 1},
+        ParseCase{"-x foo -q 77", 1, 1, 0},
+        ParseCase{"-q 12 -q 3x", 0, 0, 0},           // a later value replaces an earlier one
+        ParseCase{"  -h   bellwort7quinceyam  ", 1, 0, 0},
+        ParseCase{"bellwort7quinceyam -h", 0, 0, 0},  // a value before its option is skipped
+        ParseCase{"-hq bellwort7quinceyam", 1, 0, 0},  // only the second character counts
+        // 33 tokens: the access code in the 33rd is never read.
+        ParseCase{Repeat("x ", 31) + "-h bellwort7quinceyam", 0, 0, 0},
+        ParseCase{Repeat("x ", 30) + "-h bellwort7quinceyam", 1, 0, 0},
+        // A 300-character token keeps its first 255 characters.
+        ParseCase{"-q " + std::string(300, '7'), 1, 1, 0},
+        ParseCase{"-h bellwort7quinceyam" + std::string(300, 'z'), 0, 0, 0},
+        // 1024 characters are accepted, 1025 refused whatever they hold.
+        ParseCase{"-h " + std::string(kCode) + " " + std::string(1002, ' '), 1, 0, 0},
+        ParseCase{"-h " + std::string(kCode) + " " + std::string(1003, ' '), 0, 0, 0}));
+
+TEST(ParseCommandLine, RefusesNullAndAcceptsOnlyTheConfiguredCode) {
+  CLaunchInfo info;
+  EXPECT_EQ(info.ParseCommandLine(nullptr, kCode), 0);
+  char text[] = "-h bellwort7quinceyam";
+  EXPECT_EQ(info.ParseCommandLine(text, "anothercode"), 0);
+  char other[] = "-h anothercode";
+  EXPECT_EQ(info.ParseCommandLine(other, "AnotherCode"), 1);
+}
+
+// Runs the login code in a private folder whose Gatepass.ini / Lanhall.ini the test writes.
+class PlatformLoginTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    // Loaded by full path once, the stand-ins are then found by their bare names.
+    LoadLibraryA((testsupport::DistFolder() + "\\Gatepass.dll").c_str());
+    LoadLibraryA((testsupport::DistFolder() + "\\lanhall_client_api.dll").c_str());
+    GetCurrentDirectoryA(sizeof previous_, previous_);
+    SetCurrentDirectoryA(folder_.Path().c_str());
+    trace_.Attach(&log_);
+  }
+  void TearDown() override { SetCurrentDirectoryA(previous_); }
+
+  void Proxy(const std::string& items) { folder_.Write("Gatepass.ini", "[Proxy]\r\n" + items); }
+  void Gateway(const std::string& items) { folder_.Write("Lanhall.ini", "[Netbar]\r\n" + items); }
+  int Login(const char* commandLine) {
+    std::string text = commandLine;
+    EXPECT_EQ(info_.ParseCommandLine(&text[0], kCode), 1);
+    return info_.PlatformLogin(&trace_);
+  }
+
+  testsupport::GameFolder folder_{testsupport::DistFolder() + "\\nonexistent"};
+  char previous_[MAX_PATH] = {};
+  RecordingLogbook log_;
+  ITraceHelper trace_;
+  CLaunchInfo info_;
+};
+
+const char kFullProxy[] =
+    "Initialize=1\r\nValue2=4000000001\r\nValue6=1700000000\r\nBuffer3=03\r\n"
+    "Buffer4=A1B2C3\r\nBuffer7=6E657462617200\r\nBuffer5=70726F7879\r\n";
+
+TEST_F(PlatformLoginTest, ReadsEveryItemAndReleasesTheProxy) {
+  Proxy(kFullProxy);
+  ASSERT_EQ(Login("-q 12345"), 1);
+  EXPECT_STREQ(info_.GetAccountNumber(), "4000000001");
+  EXPECT_STREQ(info_.GetSignatureTime(), "1700000000");
+  int32_t length = -1;
+  const uint8_t* signature = info_.GetGameSignature(&length);
+  ASSERT_EQ(length, 3);
+  EXPECT_EQ(signature[0], 0xA1);
+  EXPECT_EQ(signature[2], 0xC3);
+  EXPECT_EQ(info_.GetGameSignatureAgain(&length), signature);
+  const uint8_t* cafe = info_.GetCafeData(&length);
+  EXPECT_EQ(length, 7);  // "netbar" and its NUL
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(cafe)), "netbar");
+  EXPECT_STREQ(info_.GetProxyText(&length), "proxy");
+  EXPECT_EQ(length, 5);
+  EXPECT_EQ(info_.GetLoginState(), 1);
+  EXPECT_EQ(info_.m_Proxy, nullptr);
+  EXPECT_TRUE(log_.writes.empty());
+  EXPECT_EQ(info_.GetReservedValue(), 0);
+  info_.GetReservedBlock(&length);
+  EXPECT_EQ(length, 0);
+}
+
+TEST_F(PlatformLoginTest, MissingProxyTextIsNoErrorButEndsTheLoginState) {
+  std::string items = kFullProxy;
+  items.erase(items.find("Buffer5"));
+  Proxy(items);
+  EXPECT_EQ(Login("-q 12345"), 1);
+  EXPECT_EQ(info_.GetLoginState(), 0);
+}
+
+struct LoginFailure {
+  const char* dropKey;
+  const char* line;
+};
+
+class PlatformLoginFailureTest : public PlatformLoginTest,
+                                 public testing::WithParamInterface<LoginFailure> {};
+
+TEST_P(PlatformLoginFailureTest, EachMissingItemFailsWithItsLine) {
+  std::string items = kFullProxy;
+  const size_t at = items.find(GetParam().dropKey);
+  items.erase(at, items.find("\r\n", at) + 2 - at);
+  Proxy(items);
+  EXPECT_EQ(Login("-q 12345"), 0);
+  ASSERT_EQ(log_.writes.size(), 1u);
+  EXPECT_EQ(log_.writes[0].text, GetParam().line);
+  EXPECT_EQ(log_.writes[0].lineFlag, 0);
+  EXPECT_EQ(log_.writes[0].secondFlag, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, PlatformLoginFailureTest,
+    testing::Values(LoginFailure{"Initialize", "Failed to Initialize gatepassproxy!\n"},
+                    LoginFailure{"Value2", "Failed to Get Zuno Number!\n"},
+                    LoginFailure{"Value6", "Failed to Get GAMESIGNATURE TIME!\n"},
+                    LoginFailure{"Buffer3", "Get Game Signature Failed! Len:0\n"},
+                    LoginFailure{"Buffer4", "Get Game Signature Failed! Len:3\n"},
+                    LoginFailure{"Buffer7", "Get Netbar Signature Failed! \n"}));
+
+TEST_F(PlatformLoginTest, AutoLoginFillsDefaultsEvenWhenInitializeFails) {
+  Proxy("Initialize=0\r\n");
+  ASSERT_EQ(Login("-q DexkPbsiHnmvl"), 1);
+  EXPECT_STREQ(info_.GetAccountNumber(), "9999");
+  EXPECT_STREQ(info_.GetSignatureTime(), "0");
+  int32_t length = 0;
+  EXPECT_EQ(info_.GetGameSignature(&length)[0], 0);
+  EXPECT_EQ(length, 1);
+  info_.GetCafeData(&length);
+  EXPECT_EQ(length, 1);
+  info_.GetProxyText(&length);
+  EXPECT_EQ(length, 1);
+  EXPECT_EQ(info_.GetLoginState(), 1);
+}
+
+TEST_F(PlatformLoginTest, CafeRequestIsSkippedAfterAPlatformLogin) {
+  Proxy(kFullProxy);
+  ASSERT_EQ(Login("-q 1"), 1);
+  Gateway("Error=7\r\n");
+  EXPECT_EQ(info_.RequestCafeInfo(&trace_, "192.168.0.1"), 1);
+  EXPECT_TRUE(log_.writes.empty());
+}
+
+struct CafeCase {
+  std::string settings;
+  int result;
+  std::string line;    // expected trace line, empty for none
+  int32_t length;      // café data length afterwards
+};
+
+class CafeRequestTest : public PlatformLoginTest, public testing::WithParamInterface<CafeCase> {};
+
+TEST_P(CafeRequestTest, CopiesOnlyWhatFitsTheGatewayBuffer) {
+  const CafeCase& c = GetParam();
+  std::string text = "-h bellwort7quinceyam";
+  ASSERT_EQ(info_.ParseCommandLine(&text[0], kCode), 1);
+  Gateway(c.settings);
+  EXPECT_EQ(info_.RequestCafeInfo(&trace_, "192.168.0.1"), c.result);
+  if (c.line.empty()) {
+    EXPECT_TRUE(log_.writes.empty());
+  } else {
+    ASSERT_EQ(log_.writes.size(), 1u);
+    EXPECT_EQ(log_.writes[0].text, c.line);
+    EXPECT_EQ(log_.writes[0].lineFlag, 0);
+  }
+  int32_t length = -1;
+  info_.GetCafeData(&length);
+  EXPECT_EQ(length, c.length);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gateway, CafeRequestTest,
+    testing::Values(
+        CafeCase{"Error=0\r\nRecord=cafe-17\r\n", 1, "", 7},
+        CafeCase{"Error=0\r\nRecord=" + std::string(256, 'r') + "\r\n", 1, "", 256},
+        CafeCase{"Error=5\r\n", 0, "\xBB\xF1\xC8\xA1\xCD\xF8\xB0\xC9\xD0\xC5\xCF\xA2\xCA\xA7\xB0\xDC:err=5\n", 0},
+        CafeCase{"Error=0\r\nRecord=x\r\nReportSize=513\r\n", 0,
+                 "\xCD\xF8\xB0\xC9\xD0\xC5\xCF\xA2\xB9\xFD\xB3\xA4:len=513\n", 0},
+        // More than the 256 bytes the gateway was given is refused, never read past the buffer.
+        CafeCase{"Error=0\r\nRecord=x\r\nReportSize=300\r\n", 0,
+                 "\xCD\xF8\xB0\xC9\xD0\xC5\xCF\xA2\xB9\xFD\xB3\xA4:len=300\n", 0},
+        CafeCase{"Error=0\r\nRecord=x\r\nReportSize=-4\r\n", 0,
+                 "\xCD\xF8\xB0\xC9\xD0\xC5\xCF\xA2\xB9\xFD\xB3\xA4:len=-4\n", 0}));
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "tests/support/GameFolder.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace testsupport {
+namespace {
+
+void CopyTree(const std::string& from, const std::string& to, bool recurse) {
+  CreateDirectoryA(to.c_str(), nullptr);
+  WIN32_FIND_DATAA entry;
+  HANDLE find = FindFirstFileA((from + "\\*").c_str(), &entry);
+  if (find == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::string name = entry.cFileName;
+    if (name == "." || name == "..") continue;
+    const std::string source = from + "\\" + name, target = to + "\\" + name;
+    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      if (recurse && name != "Log") CopyTree(source, target, true);
+    } else {
+      CopyFileA(source.c_str(), target.c_str(), FALSE);
+    }
+  } while (FindNextFileA(find, &entry));
+  FindClose(find);
+}
+
+void DeleteTree(const std::string& path) {
+  WIN32_FIND_DATAA entry;
+  HANDLE find = FindFirstFileA((path + "\\*").c_str(), &entry);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      const std::string name = entry.cFileName;
+      if (name == "." || name == "..") continue;
+      const std::string child = path + "\\" + name;
+      SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+      if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) DeleteTree(child);
+      else DeleteFileA(child.c_str());
+    } while (FindNextFileA(find, &entry));
+    FindClose(find);
+  }
+  RemoveDirectoryA(path.c_str());
+}
+
+}  // namespace
+
+std::string DistFolder() { return ZO_DIST_DIR_WINDOWS; }
+
+GameFolder::GameFolder(const std::string& sourceDir, bool withData) {
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  static LONG counter = 0;
+  char name[MAX_PATH + 64];
+  std::snprintf(name, sizeof name, "%szo-game-%lu-%ld", temp, GetCurrentProcessId(),
+                InterlockedIncrement(&counter));
+  path_ = name;
+  CopyTree(sourceDir, path_, withData);
+}
+
+GameFolder::~GameFolder() { DeleteTree(path_); }
+
+bool GameFolder::Remove(const std::string& name) const {
+  return DeleteFileA(File(name).c_str()) != 0;
+}
+
+bool GameFolder::Write(const std::string& name, const std::string& text) const {
+  std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+std::string GameFolder::Read(const std::string& name) const {
+  std::ifstream in(File(name), std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+}  // namespace testsupport

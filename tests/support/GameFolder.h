@@ -1,0 +1,34 @@
+// Test support: a private copy of the runnable game folder (build/dist) in the temp folder, so
+// that a test can remove a module, change config.ini or break a folder without touching the
+// build or other tests. The copy is deleted when the object ends.
+#pragma once
+
+#include <string>
+
+namespace testsupport {
+
+class GameFolder {
+ public:
+  // Copies every file of sourceDir (not its subfolders unless withData) into a new folder.
+  explicit GameFolder(const std::string& sourceDir, bool withData = false);
+  ~GameFolder();
+  GameFolder(const GameFolder&) = delete;
+  GameFolder& operator=(const GameFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "\\" + name; }
+  // Deletes one file of the copy (a module DLL, a data file).
+  bool Remove(const std::string& name) const;
+  // Writes text to a file of the copy, replacing it.
+  bool Write(const std::string& name, const std::string& text) const;
+  // Reads a whole file of the copy; empty when missing.
+  std::string Read(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+// The dist folder this test binary was built for (a Windows path).
+std::string DistFolder();
+
+}  // namespace testsupport
