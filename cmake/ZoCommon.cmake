@@ -9,6 +9,10 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 if(WIN32)
+  # Each binary carries its own runtime. A C++ exception cannot cross from one such module into
+  # another (every module has its own unwinder), so tests that throw across a module boundary
+  # build both sides with the shared runtime instead (zo_shared_runtime).
+  add_link_options("$<$<NOT:$<BOOL:$<TARGET_PROPERTY:ZO_SHARED_RUNTIME>>>:-static>")
   # Sources are UTF-8; the program's texts are code page 936 bytes.
   add_compile_options(-finput-charset=UTF-8 -fexec-charset=GBK)
   add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501)
@@ -48,4 +52,21 @@ function(zo_gtest name)
   endif()
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${T_WORKDIR}")
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()
+
+# Test binaries that must catch exceptions thrown by another module: link them against the
+# shared libgcc/libstdc++/winpthread DLLs, copied next to them.
+function(zo_shared_runtime target)
+  set_target_properties(${target} PROPERTIES ZO_SHARED_RUNTIME ON)
+  target_link_options(${target} PRIVATE -shared-libgcc)
+  get_target_property(dir ${target} RUNTIME_OUTPUT_DIRECTORY)
+  foreach(dll libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT EXISTS "${path}")
+      file(GLOB path "/usr/${ZO_MINGW_PREFIX}/lib/${dll}")
+    endif()
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${path}" "${dir}/${dll}" VERBATIM)
+  endforeach()
 endfunction()

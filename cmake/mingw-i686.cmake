@@ -12,10 +12,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-# Every binary carries its own libgcc, libstdc++ and winpthread; msvcrt stays shared.
-set(CMAKE_EXE_LINKER_FLAGS_INIT    "-static")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
+# Every binary links -static (its own libgcc, libstdc++ and winpthread; msvcrt stays shared):
+# cmake/ZoCommon.cmake adds the flag to every target but the few test doubles that share one
+# runtime on purpose (zo_shared_runtime).
 
 # Cross-built tests run under Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
