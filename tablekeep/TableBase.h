@@ -26,6 +26,10 @@ class CTableBase : public ITableObject {
   // Called by the rows: the index of the header cell equal to name (ASCII case-insensitive),
   // walking the header through its interface; -1 when there is none.
   int32_t ColumnIndex(const char* name);
+  // The header row, for the table tool (lookups never return it).
+  ITableObject* Header() { return &m_header; }
+  // The separator the header chose: ',' or ' '.
+  char Separator() const { return m_separator; }
 
  protected:
   CTableBase() : m_header(this) {}

@@ -39,6 +39,9 @@ class CScriptNode : public ResScriptNode {
   bool GetInts(const char* key, int32_t* destination, int32_t count) override;
   void Release() override;
 
+  // Every keyed value in script order (the table tool prints them).
+  const std::vector<ScriptValue>& Values() const { return m_values; }
+
   // Used by the parser while building the tree.
   const ScriptValue* FindValue(const char* key) const;
   ScriptValue& AddValue(std::string key);

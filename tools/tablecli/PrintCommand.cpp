@@ -1,0 +1,109 @@
+#include <cstdio>
+#include <string>
+
+#include "modules/depot/ScriptFile.h"
+#include "tablekeep/AsciiText.h"
+#include "tablekeep/CseTable.h"
+#include "tablekeep/CsvTable.h"
+#include "tools/tablecli/Commands.h"
+#include "tools/tablecli/Cp936.h"
+
+namespace tablecli {
+
+namespace {
+
+class Printer {
+ public:
+  explicit Printer(bool toUtf8) : m_toUtf8(toUtf8) {}
+
+  // Writes text (code page 936) as it is, or as UTF-8 when asked.
+  void Text(const std::string& text) const {
+    std::string shown = text;
+    std::string error;
+    if (m_toUtf8 && !Cp936ToUtf8(text, &shown, &error)) shown = text;
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
+  }
+
+  void Cells(ITableObject* row) const {
+    for (int32_t c = 0; c < row->GetCount(); ++c) {
+      if (c > 0) Text(" | ");
+      const TableValue* cell = row->ItemByIndex(c);
+      Text(cell->tag == kTableText ? cell->payload.text : "");
+    }
+    Text("\n");
+  }
+
+  void Table(tablekeep::CTableBase& table) const {
+    ITableObject* header = table.Header();
+    std::printf("separator: %s\nheader (%d cells): ", table.Separator() == ',' ? "comma" : "blank",
+                static_cast<int>(header->GetCount()));
+    Cells(header);
+    std::printf("rows: %d\n", static_cast<int>(table.GetCount()));
+    for (int32_t r = 0; r < table.GetCount(); ++r) {
+      std::printf("[%d] ", static_cast<int>(r));
+      Cells(table.ItemByIndex(r)->payload.object);
+    }
+  }
+
+  void Node(depot::CScriptNode& node, int depth) const {
+    const std::string indent(2 * depth, ' ');
+    for (const depot::ScriptValue& value : node.Values()) {
+      Text(indent + value.key + " =");
+      for (size_t i = 0; i < value.items.size(); ++i) {
+        const depot::ScriptScalar& item = value.items[i];
+        Text(std::string(i > 0 ? ", " : " ") + (item.isInteger ? item.text : "\"" + item.text + "\""));
+      }
+      Text("\n");
+    }
+    for (int32_t i = 0; i < node.Count(); ++i) {
+      auto* child = static_cast<depot::CScriptNode*>(node.Item(i));
+      Text(indent + "[" + std::to_string(i) + "] " + child->GetName() + " {\n");
+      Node(*child, depth + 1);
+      Text(indent + "}\n");
+    }
+  }
+
+ private:
+  bool m_toUtf8;
+};
+
+bool EndsWith(const std::string& path, const char* ending) {
+  return path.size() >= 4 && tablekeep::EqualNoCase(path.c_str() + path.size() - 4, ending);
+}
+
+template <typename Table>
+int PrintTable(const std::string& path, const Printer& printer) {
+  Table* table = new Table();
+  const bool loaded = table->LoadFile(path.c_str());
+  if (loaded) printer.Table(*table);
+  table->Release();
+  if (!loaded) std::fprintf(stderr, "tablecli: %s: cannot be read as a table\n", path.c_str());
+  return loaded ? 0 : 1;
+}
+
+int PrintScript(const std::string& path, const char* key, const Printer& printer) {
+  std::string error;
+  depot::CScriptNode* root = depot::LoadScriptFile(path.c_str(), key, &error);
+  if (root == nullptr) {
+    std::fprintf(stderr, "tablecli: %s\n", error.c_str());
+    return 1;
+  }
+  printer.Node(*root, 0);
+  root->Release();
+  return 0;
+}
+
+}  // namespace
+
+int Print(const Options& options) {
+  const std::string& path = options.files[0];
+  const Printer printer(options.toUtf8);
+  if (EndsWith(path, ".csv")) return PrintTable<tablekeep::CCsvTable>(path, printer);
+  if (EndsWith(path, ".cse")) return PrintTable<tablekeep::CCseTable>(path, printer);
+  if (EndsWith(path, ".scp")) return PrintScript(path, nullptr, printer);
+  if (EndsWith(path, ".res")) return PrintScript(path, options.key.c_str(), printer);
+  std::fprintf(stderr, "tablecli: %s: not a .csv, .cse, .scp or .res file\n", path.c_str());
+  return 1;
+}
+
+}  // namespace tablecli
