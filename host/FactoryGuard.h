@@ -1,0 +1,16 @@
+// Runs a module's factory so that a structured exception raised inside it (a crash, or a C++
+// exception of a module built with another runtime) ends in the helper's catch-all instead of
+// the process. C++ exceptions of this toolchain cannot cross a module boundary (each module
+// carries its own runtime), so structured exceptions are the only ones a factory can let out.
+#pragma once
+
+#include <windows.h>
+
+// Calls body(context). True when it returned; false when a structured exception left it, with
+// *lastError set to the thread's last error at that point.
+bool CallGuarded(void (*body)(void* context), void* context, DWORD* lastError);
+
+template <class Body>
+bool RunGuarded(Body& body, DWORD* lastError) {
+  return CallGuarded([](void* context) { (*static_cast<Body*>(context))(); }, &body, lastError);
+}

@@ -1,0 +1,39 @@
+// A bitmap of the Easel module: width x height 16-bit 5-6-5 pixels in memory. Also what the
+// window toolkit's image loader hands out. Ends through its Release.
+#pragma once
+
+#include <cstdint>
+
+#include "sdk/Colour565.h"
+
+class ICanvas;
+class ITTFont;
+
+class IBitmap {
+ public:
+  // Called by the owner: (re)allocates the pixels, all black. Sizes below 1 leave it empty.
+  virtual void SetSize(int32_t width, int32_t height) = 0;
+  virtual int32_t GetWidth() = 0;
+  virtual int32_t GetHeight() = 0;
+  // Draws this bitmap onto canvas with its top-left corner at (x, y); mode 4 is the only one
+  // the game uses (opaque copy).
+  virtual void DrawOnto(ICanvas* canvas, int32_t x, int32_t y, int32_t mode) = 0;
+  // Copies width x height pixels of source starting at (sourceX, sourceY) to (x, y) of this
+  // bitmap, clipped to both; reserved is 0.
+  virtual void CopyFrom(int32_t x, int32_t y, int32_t width, int32_t height, IBitmap* source,
+                        int32_t sourceX, int32_t sourceY, int32_t reserved) = 0;
+  // Decodes the memory image of an image file (size bytes at data, owned by the caller) into
+  // this bitmap, resizing it. Nonzero when the image was understood.
+  virtual int32_t LoadFromFileImage(const void* data, uint32_t size) = 0;
+  // Called once by whoever created the bitmap; the object is gone afterwards.
+  virtual void Release() = 0;
+  // Draws text (CP936) with a toolkit font at (x, y) in colour; flag is 1 in this game.
+  virtual void DrawTextWithFont(ITTFont* font, int32_t x, int32_t y, const char* text,
+                                Colour565 colour, int32_t flag) = 0;
+
+ protected:
+  ~IBitmap() = default;
+};
+
+// Export of Easel.dll: CreateIBitmap(1, out bitmap, 0) -> nonzero on success; caller owns it.
+using CreateIBitmapFn = int32_t (*)(int32_t version, IBitmap** out, int32_t reserved);

@@ -1,0 +1,51 @@
+// The toolkit's desktop: the one root of every toolkit window, the current cursor and the
+// system tooltip. A singleton of Panes.dll.
+#pragma once
+
+#include <cstdint>
+
+#include "sdk/PanesApi.h"
+
+class ICanvas;
+class XCursor;
+class XWindow;
+
+class PANES_API XDesktop {
+ public:
+  // The desktop singleton (made on first use; never null).
+  static XDesktop* GetInstance();
+
+  // Called after each swap of the game canvases: the desktop draws into canvas from now on.
+  void SetCanvas(ICanvas* canvas);
+  ICanvas* GetCanvas();
+  // The cursor being shown (never null in this toolkit).
+  XCursor* GetCurrentCursor();
+  // The chat-window manager switches the chat panes between the game picture and the
+  // independent window, and says whether the mouse is in the independent window.
+  void SetIndependentStyle(bool independent);
+  void SetInIndependentChat(bool inside);
+  bool IsIndependentStyle();
+  bool IsInIndependentChat();
+  // The system tooltip window, or null.
+  XWindow* GetSysToolTip();
+
+  // Number of BeginTraitChange calls for window not yet ended.
+  virtual int32_t GetTraitChangeDepth(XWindow* window);
+  // Ends a trait change begun with BeginTraitChange; the window is drawn again.
+  virtual void EndTraitChange(XWindow* window);
+  // Begins changing window's traits; the window is not drawn until EndTraitChange.
+  virtual void BeginTraitChange(XWindow* window);
+  // The window with id, or null.
+  virtual XWindow* GetWindowById(int32_t id);
+  // Draws every shown window not in a trait change into canvas.
+  virtual void DrawTo(ICanvas* canvas);
+
+ private:
+  XDesktop();
+  ~XDesktop();
+  XDesktop(const XDesktop&) = delete;
+  XDesktop& operator=(const XDesktop&) = delete;
+
+  struct State;
+  State* m_State;
+};
