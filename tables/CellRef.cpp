@@ -48,8 +48,10 @@ CellRef::CellRef(ITableObject* table) : m_own(EmptyValue()), m_active(&m_own) {
   m_own.payload.object = table;
 }
 
-CellRef::CellRef(TableValue* active) : m_own(EmptyValue()), m_active(active) {
-  if (m_active == nullptr) m_active = &m_own;
+CellRef CellRef::Pointing(TableValue* active) {
+  CellRef element;
+  if (active != nullptr) element.m_active = active;
+  return element;
 }
 
 CellRef::CellRef(const CellRef& other)
@@ -69,7 +71,7 @@ int32_t CellRef::RowCount() const {
 
 CellRef CellRef::Element(int32_t index) const {
   if (m_active->tag != kTableObject || m_active->payload.object == nullptr) return CellRef();
-  return CellRef(m_active->payload.object->ItemByIndex(index));
+  return Pointing(m_active->payload.object->ItemByIndex(index));
 }
 
 int32_t CellRef::AsInt() {

@@ -31,7 +31,7 @@ class CellRef {
   const TableValue* Value() const { return m_active; }
 
  private:
-  explicit CellRef(TableValue* active);
+  static CellRef Pointing(TableValue* active);
   CellRef Element(int32_t index) const;
 
   TableValue m_own;

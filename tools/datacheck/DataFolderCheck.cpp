@@ -1,0 +1,35 @@
+#include "tools/datacheck/DataFolderCheck.h"
+
+#include "diag/TraceHelper.h"
+#include "sdk/ITablekeepManager.h"
+#include "tables/CConfigCollection.h"
+#include "tablekeep/TablekeepLibrary.h"
+#include "tools/datacheck/RecordingLogbook.h"
+#include "tools/datacheck/ScriptResMgr.h"
+#include "tools/datacheck/WorkingDirectory.h"
+
+DataCheckResult CheckDataFolder(const char* gameFolder) {
+  DataCheckResult result;
+  CWorkingDirectory folder(gameFolder);
+  if (!folder.Entered()) {
+    result.stoppedAt = "(folder)";
+    return result;
+  }
+  CRecordingLogbook logbook;
+  ITraceHelper trace;
+  trace.Attach(&logbook);
+  CScriptResMgr resMgr(&trace);
+  ITablekeepManager* manager = nullptr;
+  if (CreateTablekeepManager(&manager, &resMgr, &logbook) == 0 || manager == nullptr) {
+    result.stoppedAt = "(table manager)";
+    return result;
+  }
+  {
+    CConfigCollection collection(manager, &trace);
+    result.loaded = collection.LoadAll();
+    if (collection.StoppedAt() != nullptr) result.stoppedAt = collection.StoppedAt();
+  }
+  manager->Release();
+  result.lines = logbook.Lines();
+  return result;
+}
