@@ -19,14 +19,17 @@ namespace {
 
 constexpr char kResKey[] = "wolk";
 
-// On Windows the game's backslashes separate folders, which must exist; natively the table
-// library opens the path as one file name, so the file is written under exactly that name.
+// Writes a game file at the path the game names it; its folders are created first. Natively
+// the path is opened as Windows would (tools/datacheck/WindowsPaths.cpp), so writing it with
+// slashes puts it where the tables look.
 void WriteFileAt(const std::string& path, const std::string& bytes) {
-#ifdef _WIN32
-  const size_t slash = path.find_last_of('\\');
-  if (slash != std::string::npos) fs::create_directories(fs::path(path.substr(0, slash)));
-#endif
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::string native = path;
+  for (char& c : native) {
+    if (c == '\\') c = '/';
+  }
+  const fs::path file(native);
+  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  std::ofstream out(native, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   ASSERT_TRUE(out.good()) << path;
 }
@@ -97,7 +100,13 @@ void TableTest::WriteRaw(const std::string& path, const std::string& bytes) {
   WriteFileAt(path, bytes);
 }
 
-void TableTest::Remove(const std::string& path) { std::remove(path.c_str()); }
+void TableTest::Remove(const std::string& path) {
+  std::string native = path;
+  for (char& c : native) {
+    if (c == '\\') c = '/';
+  }
+  std::remove(native.c_str());
+}
 
 bool TableTest::Update(const std::string& path) { return m_manager->Update(path.c_str()) != 0; }
 
