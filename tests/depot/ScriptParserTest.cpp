@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -144,6 +146,39 @@ TEST(ScriptParser, NestingIsBounded) {
   std::string error;
   EXPECT_FALSE(Parse("n {" + text + "}", &error));
   EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadFixture(const char* name) {
+  std::ifstream in(std::string(DEPOT_FIXTURES) + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(ScriptFixtures, MapsAndServersReadAsTheTablesExpect) {
+  const Root maps = Parse(ReadFixture("maps.scp"));
+  ASSERT_TRUE(maps);
+  ResScriptNode* list = maps->Item(1);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->Count(), 2);
+  EXPECT_STREQ(list->Item(0)->GetText("name"), "\xD0\xC2\xCA\xD6\xB4\xE5");
+  int32_t skills[3] = {};
+  EXPECT_TRUE(list->Item(0)->GetInts("skills", skills, 3));
+  EXPECT_EQ(skills[2], 3);
+  int32_t revive[3] = {};
+  EXPECT_TRUE(list->Item(1)->GetInts("revive", revive, 3));
+  EXPECT_EQ(revive[1], 16);
+
+  const Root servers = Parse(ReadFixture("servers.scp"));
+  ASSERT_TRUE(servers);
+  ResScriptNode* isps = servers->Item(0);
+  EXPECT_STREQ(isps->GetName(), "ISPS");
+  ResScriptNode* group = isps->Item(0)->Item(0);
+  EXPECT_STREQ(group->GetText("desc"), "Group One(new)");
+  EXPECT_EQ(group->Count(), 2);
+  EXPECT_STREQ(group->Item(1)->GetText("desc"), "S2");
 }
 
 }  // namespace
