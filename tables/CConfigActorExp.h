@@ -9,7 +9,7 @@ class CConfigActorExp : public CConfigTable<CConfigActorExp, UpdateRule::kReload
  public:
   static constexpr const char* kPath = "Data\\Scp\\actorexp.cse";
 
-  explicit CConfigActorExp(const TableServices& services) : CConfigTable(services) {}
+  explicit CConfigActorExp(TableServices& services) : CConfigTable(services) {}
 
   // Called by LoadAll: empties the table, then loads the file with the failure line.
   bool Load();

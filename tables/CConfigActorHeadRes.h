@@ -11,7 +11,7 @@ class CConfigActorHeadRes : public CConfigTable<CConfigActorHeadRes, UpdateRule:
  public:
   static constexpr const char* kPath = "Data\\Scp\\actorheadres.cse";
 
-  explicit CConfigActorHeadRes(const TableServices& services) : CConfigTable(services) {}
+  explicit CConfigActorHeadRes(TableServices& services) : CConfigTable(services) {}
 
   bool Load() { return LoadFile(kPath, LoadReport::kWriteLine); }
   // The reader: rows from 1, columns 0 to 8 appended in file order.

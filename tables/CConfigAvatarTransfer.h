@@ -10,7 +10,7 @@ class CConfigAvatarTransfer : public CConfigTable<CConfigAvatarTransfer, UpdateR
  public:
   static constexpr const char* kPath = "Data\\Scp\\avatartransfer.cse";
 
-  explicit CConfigAvatarTransfer(const TableServices& services) : CConfigTable(services) {}
+  explicit CConfigAvatarTransfer(TableServices& services) : CConfigTable(services) {}
 
   // Called by LoadAll: empties the table, then loads the file with the failure line.
   bool Load();

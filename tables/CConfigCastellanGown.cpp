@@ -4,7 +4,7 @@
 
 #include "tables/TableReading.h"
 
-CConfigCastellanGown::CConfigCastellanGown(const TableServices& services)
+CConfigCastellanGown::CConfigCastellanGown(TableServices& services)
     : CConfigTable(services) {
   std::memset(m_grid, 0, sizeof m_grid);
 }

@@ -12,7 +12,7 @@ class CConfigCastellanGown : public CConfigTable<CConfigCastellanGown, UpdateRul
   static constexpr int kSide = 6;
   static constexpr int kValues = 15;
 
-  explicit CConfigCastellanGown(const TableServices& services);
+  explicit CConfigCastellanGown(TableServices& services);
 
   bool Load() { return LoadFile(kPath, LoadReport::kWriteLine); }
   // The reader: zeroes the grid; rows 0..14, cell [i][j][row] = column 5 (i - 1) + j.

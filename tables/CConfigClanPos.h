@@ -11,7 +11,7 @@ class CConfigClanPos : public CConfigTable<CConfigClanPos, UpdateRule::kReload> 
  public:
   static constexpr const char* kPath = "Data\\Scp\\ClanPosCfg.cse";
 
-  explicit CConfigClanPos(const TableServices& services) : CConfigTable(services) {}
+  explicit CConfigClanPos(TableServices& services) : CConfigTable(services) {}
 
   bool Load() { return LoadFile(kPath, LoadReport::kWriteLine); }
   // The reader: rows from 0, columns 0 to 6; a repeated (level, position) is reported with the

@@ -39,8 +39,7 @@ const CConfigCollection::LoadStep CConfigCollection::kLoadSteps[] = {
 };
 
 CConfigCollection::CConfigCollection(ITablekeepManager* manager, ITraceHelper* trace)
-    : m_services{manager, trace},
-      m_ConfigCreatureProp(m_services),
+    : m_ConfigCreatureProp(m_services),
       m_ConfigMapInfo(m_services),
       m_ConfigCreatureNude(m_services),
       m_ConfigMonster(m_services),
@@ -55,7 +54,9 @@ CConfigCollection::CConfigCollection(ITablekeepManager* manager, ITraceHelper* t
       m_ConfigAvatarTransfer(m_services),
       m_ConfigUpdateActorExp(m_services),
       m_ConfigClanPos(m_services),
-      m_ConfigServers(m_services) {}
+      m_ConfigServers(m_services) {
+  Attach(manager, trace);
+}
 
 void CConfigCollection::Attach(ITablekeepManager* manager, ITraceHelper* trace) {
   m_services.manager = manager;

@@ -37,6 +37,10 @@ class CConfigCollection : public IConfigQuery {
   bool LoadAll();
   // The member at which the last LoadAll stopped, or null after a successful one.
   const char* StoppedAt() const { return m_stoppedAt; }
+  // Unregisters every table from the manager. Called by an owner that destroys the collection
+  // while the manager lives on (the manager would otherwise call the destroyed tables on the
+  // next load or update of their files); the game's static collection outlives its manager.
+  void Detach() { UnregisterTables(m_services); }
 
   // IConfigQuery
   ICreaturePropQuery* CreaturePropQuery() override;

@@ -12,7 +12,7 @@ bool ReadKey(ResScriptNode* item, const char* key, int32_t* value) {
 
 }  // namespace
 
-CConfigCreatureNude::CConfigCreatureNude(const TableServices& services)
+CConfigCreatureNude::CConfigCreatureNude(TableServices& services)
     : CConfigTable(services) {
   std::memset(m_occupations, 0, sizeof m_occupations);
 }

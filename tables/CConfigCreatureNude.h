@@ -14,7 +14,7 @@ class CConfigCreatureNude : public CConfigTable<CConfigCreatureNude, UpdateRule:
   // lands on the next occupation's part 0.
   static constexpr int kParts = 33;
 
-  explicit CConfigCreatureNude(const TableServices& services);
+  explicit CConfigCreatureNude(TableServices& services);
 
   bool Load() { return LoadFile(kPath, LoadReport::kWriteLine); }
   // The reader: every occupation item of the first child list with its part children; any

@@ -13,7 +13,7 @@ class CConfigCreatureProp : public CConfigTable<CConfigCreatureProp, UpdateRule:
  public:
   static constexpr const char* kPath = "Data\\Scp\\CreaturePropConfig.cse";
 
-  explicit CConfigCreatureProp(const TableServices& services) : CConfigTable(services) {}
+  explicit CConfigCreatureProp(TableServices& services) : CConfigTable(services) {}
 
   bool Load() { return LoadFile(kPath, LoadReport::kWriteLine); }
   // The reader: rows from 1, key column 1, name column 2, columns 3 to 9.

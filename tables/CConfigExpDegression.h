@@ -13,7 +13,7 @@ class CConfigExpDegression : public CConfigTable<CConfigExpDegression, UpdateRul
   static constexpr uint32_t kSecondCurveBase = 139;
   static constexpr uint32_t kSecondCurveLevels = 100;
 
-  explicit CConfigExpDegression(const TableServices& services) : CConfigTable(services) {}
+  explicit CConfigExpDegression(TableServices& services) : CConfigTable(services) {}
 
   // Called by LoadAll: empties the table, then loads the file with the failure line.
   bool Load();

@@ -72,7 +72,7 @@ const GoodsBaseRecord& CConfigGoods::Entry::Base() const {
   return *plain;
 }
 
-CConfigGoods::CConfigGoods(const TableServices& services)
+CConfigGoods::CConfigGoods(TableServices& services)
     : CConfigTable(services),
       m_zeroBase(ZeroRecord<GoodsBaseRecord>()),
       m_zeroEquipment(ZeroRecord<EquipmentLevelRecord>()),

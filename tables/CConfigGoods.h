@@ -17,7 +17,7 @@ class CConfigGoods : public CConfigTable<CConfigGoods, UpdateRule::kRefuse> {
       "Data\\Scp\\Equipment.cse", "Data\\Scp\\Medicament.cse", "Data\\Scp\\Warrant.cse",
       "Data\\Scp\\Valuables.cse", "Data\\Scp\\XiuyanDuties.cse"};
 
-  explicit CConfigGoods(const TableServices& services);
+  explicit CConfigGoods(TableServices& services);
 
   // Called by LoadAll: loads the five files in order, stopping at the first failure (with the
   // failure line for that file).

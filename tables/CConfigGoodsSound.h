@@ -10,7 +10,7 @@ class CConfigGoodsSound : public CConfigTable<CConfigGoodsSound, UpdateRule::kRe
  public:
   static constexpr const char* kPath = "Data\\Scp\\GoodsSound.cse";
 
-  explicit CConfigGoodsSound(const TableServices& services) : CConfigTable(services) {}
+  explicit CConfigGoodsSound(TableServices& services) : CConfigTable(services) {}
 
   bool Load() { return LoadFile(kPath, LoadReport::kWriteLine); }
   // The reader: rows from 1, key column 1 (column 2 is not read); a repeated id overwrites.

@@ -11,7 +11,7 @@ class CConfigMapInfo : public CConfigTable<CConfigMapInfo, UpdateRule::kRefuse> 
  public:
   static constexpr const char* kPath = "Data\\Scp\\mapinfor.res";
 
-  explicit CConfigMapInfo(const TableServices& services) : CConfigTable(services) {}
+  explicit CConfigMapInfo(TableServices& services) : CConfigTable(services) {}
 
   // Called by LoadAll: loads the file, writing the failure line.
   bool Load() { return LoadFile(kPath, LoadReport::kWriteLine); }

@@ -2,7 +2,7 @@
 
 #include "tables/TableReading.h"
 
-CConfigMonster::CConfigMonster(const TableServices& services)
+CConfigMonster::CConfigMonster(TableServices& services)
     : CConfigTable(services), m_zero(ZeroRecord<MonsterRecord>()) {}
 
 bool CConfigMonster::Load() {

@@ -10,7 +10,7 @@ class CConfigMonster : public CConfigTable<CConfigMonster, UpdateRule::kRefuse> 
  public:
   static constexpr const char* kPath = "Data\\Scp\\monster.cse";
 
-  explicit CConfigMonster(const TableServices& services);
+  explicit CConfigMonster(TableServices& services);
 
   // Called by LoadAll: empties the table, then loads the file with the failure line.
   bool Load();

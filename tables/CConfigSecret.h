@@ -11,7 +11,7 @@ class CConfigSecret : public CConfigTable<CConfigSecret, UpdateRule::kReload> {
   static constexpr const char* kPath = "Data\\Scp\\secret.res";
   static constexpr int32_t kMinPrecision = 5;
 
-  explicit CConfigSecret(const TableServices& services) : CConfigTable(services) {}
+  explicit CConfigSecret(TableServices& services) : CConfigTable(services) {}
 
   // Called by LoadAll: empties the table, then loads the file with the failure line.
   bool Load();

@@ -12,7 +12,7 @@ class CConfigServers : public CConfigTable<CConfigServers, UpdateRule::kReload> 
  public:
   static constexpr const char* kPath = "Data\\Update\\Servers.scp";
 
-  explicit CConfigServers(const TableServices& services) : CConfigTable(services) {}
+  explicit CConfigServers(TableServices& services) : CConfigTable(services) {}
 
   // Called last by LoadAll: asks the manager and ignores its answer; false only when no
   // manager exists.

@@ -10,7 +10,7 @@ class CConfigSuitEquip : public CConfigTable<CConfigSuitEquip, UpdateRule::kRelo
  public:
   static constexpr const char* kPath = "Data\\Scp\\SuitEquip.res";
 
-  explicit CConfigSuitEquip(const TableServices& services) : CConfigTable(services) {}
+  explicit CConfigSuitEquip(TableServices& services) : CConfigTable(services) {}
 
   // Called by LoadAll: empties the table, then loads the file with the failure line.
   bool Load();

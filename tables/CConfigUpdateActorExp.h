@@ -12,7 +12,7 @@ class CConfigUpdateActorExp : public CConfigTable<CConfigUpdateActorExp, UpdateR
   static constexpr const char* kPath = "data\\scp\\update_actorexp.cse";
   static constexpr int32_t kMaxLevel = 100;
 
-  explicit CConfigUpdateActorExp(const TableServices& services) : CConfigTable(services) {}
+  explicit CConfigUpdateActorExp(TableServices& services) : CConfigTable(services) {}
 
   // Called by LoadAll: empties the table, then loads the file with the failure line.
   bool Load();

@@ -21,7 +21,8 @@ enum class LoadReport {
 
 // The load operation of every table: false without a line when no manager exists yet;
 // otherwise the manager's Load (path, sink), with the failure line where report asks for it.
-bool LoadTableFile(const TableServices& services, const char* path, ITableSink* sink,
+// The manager keeps the sink registered for path whatever the result; so do the services.
+bool LoadTableFile(TableServices& services, const char* path, ITableSink* sink,
                    LoadReport report);
 
 template <class Derived, UpdateRule Rule>
@@ -46,7 +47,7 @@ class CConfigTable : public ITableSink {
   }
 
  protected:
-  explicit CConfigTable(const TableServices& services) : m_services(&services) {}
+  explicit CConfigTable(TableServices& services) : m_services(&services) {}
   ~CConfigTable() = default;
   CConfigTable(const CConfigTable&) = delete;
   CConfigTable& operator=(const CConfigTable&) = delete;
@@ -60,5 +61,5 @@ class CConfigTable : public ITableSink {
  private:
   Derived& Self() { return static_cast<Derived&>(*this); }
 
-  const TableServices* m_services;
+  TableServices* m_services;
 };

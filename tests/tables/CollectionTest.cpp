@@ -90,6 +90,7 @@ TEST_F(CollectionTest, EachMissingFileStopsLoadAllAtItsMember) {
     ClearLines();
     CConfigCollection collection(m_manager, &m_trace);
     EXPECT_FALSE(collection.LoadAll()) << c.path;
+    collection.Detach();
     ASSERT_NE(collection.StoppedAt(), nullptr) << c.path;
     EXPECT_STREQ(collection.StoppedAt(), c.member) << c.path;
     ASSERT_FALSE(Lines().empty()) << c.path;
@@ -132,6 +133,21 @@ TEST_F(CollectionTest, WithoutAManagerNothingLoadsAndNothingIsWritten) {
   collection.Attach(m_manager, &m_trace);
   EXPECT_TRUE(collection.LoadAll());
   EXPECT_EQ(collection.StoppedAt(), nullptr);
+  collection.Detach();
+}
+
+TEST_F(CollectionTest, DetachedTablesAreNoLongerNotified) {
+  CopySampleData();
+  {
+    CConfigCollection first(m_manager, &m_trace);
+    ASSERT_TRUE(first.LoadAll());
+    first.Detach();
+  }
+  // Were the destroyed tables still registered, these would call them.
+  m_collection.Attach(m_manager, &m_trace);
+  EXPECT_TRUE(m_collection.LoadAll());
+  EXPECT_TRUE(Update("Data\\Scp\\actorexp.cse"));
+  EXPECT_FALSE(Update("Data\\Scp\\monster.cse"));  // refused by the live table only
 }
 
 TEST_F(CollectionTest, CreaturePropertiesAreReachableButNeverLoaded) {

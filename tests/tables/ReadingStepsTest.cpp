@@ -15,7 +15,7 @@ namespace {
 template <UpdateRule Rule>
 class FirstCells : public CConfigTable<FirstCells<Rule>, Rule> {
  public:
-  FirstCells(const TableServices& services, int32_t firstRow)
+  FirstCells(TableServices& services, int32_t firstRow)
       : CConfigTable<FirstCells<Rule>, Rule>(services), m_firstRow(firstRow) {}
   bool Load(const char* path, LoadReport report) { return this->LoadFile(path, report); }
   bool Read(ITableObject* table, ResScriptNode*, const char*) {
@@ -93,7 +93,8 @@ TEST_F(ReadingStepsTest, LoadOperationReportsAsAsked) {
   EXPECT_FALSE(table.Load("Data\\Scp\\missing.cse", LoadReport::kSilent));
   EXPECT_TRUE(Lines().empty());
 
-  TableServices noManager{nullptr, &m_trace};
+  TableServices noManager;
+  noManager.trace = &m_trace;
   WriteCse("t.cse", Csv({"key", "1"}));
   ReloadTable orphan(noManager, 0);
   EXPECT_FALSE(orphan.Load("t.cse", LoadReport::kWriteLine));

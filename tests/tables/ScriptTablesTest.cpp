@@ -138,7 +138,8 @@ TEST_F(ServersTest, AMissingOrBrokenListNeverFailsTheLoad) {
   // No line of the table's own; only the script reader names what it could not read.
   for (const std::string& line : Lines()) EXPECT_NE(line, LoadFailedLine(kServersPath));
 
-  TableServices noManager{nullptr, &m_trace};
+  TableServices noManager;
+  noManager.trace = &m_trace;
   CConfigServers orphan(noManager);
   EXPECT_FALSE(orphan.Load());
 }

@@ -28,6 +28,7 @@ DataCheckResult CheckDataFolder(const char* gameFolder) {
     CConfigCollection collection(manager, &trace);
     result.loaded = collection.LoadAll();
     if (collection.StoppedAt() != nullptr) result.stoppedAt = collection.StoppedAt();
+    collection.Detach();
   }
   manager->Release();
   result.lines = logbook.Lines();
