@@ -81,6 +81,8 @@ class CModuleHelper : public ModuleErrorText<Traits::kRow.family == ReportFamily
   }
   // The library while loaded (never set for a module whose handle is not kept).
   HMODULE Module() const { return m_Module; }
+  // The module's file name.
+  static constexpr const char* File() { return Traits::kRow.file; }
 
  private:
   void Unload() {

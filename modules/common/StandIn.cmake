@@ -2,7 +2,8 @@
 # this file and calls zo_standin(Name sources...) to build Name.dll with its fixed exports.
 include_guard(GLOBAL)
 
-add_library(zo_standin STATIC "${CMAKE_CURRENT_LIST_DIR}/StandIn.cpp")
+add_library(zo_standin STATIC "${CMAKE_CURRENT_LIST_DIR}/StandIn.cpp"
+            "${CMAKE_CURRENT_LIST_DIR}/StandInMain.cpp")
 
 function(zo_standin name)
   add_library(${name} SHARED ${ARGN})

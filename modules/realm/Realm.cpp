@@ -75,6 +75,7 @@ extern "C" __declspec(dllexport) int32_t CreateRealmModule(int32_t version, IGlo
 }
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID processEnding) {
+  if (reason == DLL_PROCESS_ATTACH) standin::Record("load Realm");
   // Unloaded by FreeLibrary (not by the process ending): the program still runs.
   if (reason == DLL_PROCESS_DETACH && processEnding == nullptr) {
     Withdraw();
