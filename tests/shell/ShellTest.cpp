@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "shell/ClassName.h"
 #include "shell/InstanceSemaphore.h"
 #include "shell/MainLoop.h"
@@ -153,6 +154,30 @@ TEST(MainLoop, RunsWithoutAnInputModule) {
   app.stopAt = 2;
   EXPECT_EQ(RunMainLoop(app, nullptr), 0u);
   EXPECT_EQ(app.ticks, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameAppTitle, KeepsTheTitleTextForItsReaders) {
+  CGameApp app;
+  std::string title = "\xB9\xAB\xB2\xE2\xC7\xF8 \xB9\xAB\xB2\xE2\xCA\xC0\xBD\xE7";
+  EXPECT_EQ(app.OnCommand(kCommandTitleText, reinterpret_cast<uintptr_t>(title.c_str()), 0), -1);
+  char read[256] = "unchanged";
+  app.OnCommand(kCommandGetTitleText, reinterpret_cast<uintptr_t>(read), 0);
+  EXPECT_EQ(std::string(read), title);
+
+  const std::string tooLong(511, 'x');  // 511 characters or more leave the title as it was
+  app.OnCommand(kCommandTitleText, reinterpret_cast<uintptr_t>(tooLong.c_str()), 0);
+  app.OnCommand(kCommandTitleText, 0, 0);
+  EXPECT_EQ(std::string(app.TitleText()), title);
+
+  const std::string longest(510, 'y');  // readers get at most 255 characters of it
+  app.OnCommand(kCommandTitleText, reinterpret_cast<uintptr_t>(longest.c_str()), 0);
+  EXPECT_EQ(std::string(app.TitleText()), longest);
+  app.OnCommand(kCommandGetTitleText, reinterpret_cast<uintptr_t>(read), 0);
+  EXPECT_EQ(std::string(read), std::string(255, 'y'));
 }
 
 }  // namespace
