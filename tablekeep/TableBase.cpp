@@ -42,17 +42,13 @@ int32_t CTableBase::ColumnIndex(const char* name) {
 
 bool CTableBase::SplitHeader(char* line) {
   m_separator = ChooseSeparator(line);
-  return SplitLine(line, m_separator, m_separator == ',', &m_header);
+  SplitLine(line, m_separator, m_separator == ',', &m_cells);
+  return m_header.Assign(line, m_cells);
 }
 
 CTableRow* CTableBase::SplitRow(char* line) {
-  CTableRow* row = new (std::nothrow) CTableRow(this);
-  if (row == nullptr) return nullptr;
-  if (!SplitLine(line, m_separator, m_separator == ',', row)) {
-    row->Release();
-    return nullptr;
-  }
-  return row;
+  SplitLine(line, m_separator, m_separator == ',', &m_cells);
+  return CTableRow::Create(this, m_arena, line, m_cells);
 }
 
 bool CTableBase::KeepRow(CTableRow* row) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "sdk/ITableObject.h"
+#include "tablekeep/RowArena.h"
+#include "tablekeep/SplitLine.h"
 #include "tablekeep/TableRow.h"
 
 namespace tablekeep {
@@ -47,10 +49,12 @@ class CTableBase : public ITableObject {
   void ReleaseRows();
 
  private:
+  CRowArena m_arena;  // declared first: freed after every row is released
   std::vector<TableValue> m_rows;
   std::vector<std::string> m_keys;
   CTableRow m_header;
   char m_separator = ' ';
+  LineCells m_cells;  // scratch of the line being split
 };
 
 }  // namespace tablekeep

@@ -8,7 +8,9 @@
 
 namespace tablekeep {
 
+class CRowArena;
 class CTableBase;
+struct LineCells;
 
 class CTableRow : public ITableObject {
  public:
@@ -21,20 +23,30 @@ class CTableRow : public ITableObject {
   TableValue* GetByIndex(int32_t index) override;
   TableValue* ItemByName(const char* name) override;
   TableValue* ItemByIndex(int32_t index) override;
+  // Destroys a row made by Create; its storage returns with its table's arena. Never called on
+  // a table's header.
   void Release() override;
   virtual ~CTableRow();
 
-  // Called by SplitLine: copies length bytes of line and makes one text cell at each of the
-  // count offsets into the copy. False (row unchanged) when memory runs out.
-  bool Assign(const char* line, int32_t length, const int32_t* offsets, int32_t count);
+  // A new row of owner holding a copy of the cut line: the object, its cells and its text in
+  // one piece of arena (the owner's). Null when memory runs out.
+  static CTableRow* Create(CTableBase* owner, CRowArena& arena, const char* line,
+                           const LineCells& cells);
+  // Fills a row held by value (a table's header) with a copy of the cut line. False (row
+  // unchanged) when memory runs out.
+  bool Assign(const char* line, const LineCells& cells);
   // Text of cell 0, or null when the row has no cells.
   const char* FirstCellText() const;
 
  private:
+  // Copies the line into text and points one text cell at each offset.
+  void Fill(TableValue* cells, char* text, const char* line, const LineCells& lineCells);
+
   CTableBase* m_owner;
   TableValue* m_cells = nullptr;
   char* m_text = nullptr;
   int32_t m_cellCount = 0;
+  void* m_storage = nullptr;  // the separate block of cells and text (Assign only)
 };
 
 }  // namespace tablekeep

@@ -130,6 +130,32 @@ TEST_F(TableFormatTest, LineOf1030CellsKeeps1024WithTheLastOneByteLong) {
   }
 }
 
+TEST_F(TableFormatTest, CellLimitAtTheEdgesOfTheLastCell) {
+  std::string cells1023;
+  for (int i = 0; i < 1023; ++i) cells1023 += (i ? "," : "") + std::to_string(i);
+  struct Case {
+    std::string tail;    // what follows the 1023rd cell
+    size_t count;
+    std::string last;
+  };
+  const Case cases[] = {
+      {",", 1023, "1022"},           // the line ends after the comma: no 1024th cell
+      {",,x", 1024, ""},             // the 1024th cell is empty
+      {",yz,w", 1024, "y"},          // the 1024th cell keeps one byte
+      {",y", 1024, "y"},
+  };
+  for (const Case& c : cases) {
+    for (const char* name : {"e.csv", "e.cse"}) {
+      Rows rows;
+      ASSERT_TRUE(LoadText(name, "id,x\n" + cells1023 + c.tail + "\nnext\n", &rows)) << name;
+      ASSERT_EQ(rows.size(), 2u) << name << c.tail;
+      ASSERT_EQ(rows[0].size(), c.count) << name << c.tail;
+      EXPECT_EQ(rows[0].back(), c.last) << name << c.tail;
+      EXPECT_EQ(rows[1], Cells{"next"}) << name << c.tail;
+    }
+  }
+}
+
 TEST_F(TableFormatTest, BlankModeCellLimitToo) {
   std::string line;
   for (int i = 0; i < 1100; ++i) line += "  ab";
