@@ -1,6 +1,14 @@
 #include "shell/InputPump.h"
 
-// The registry and its input module join here once the module host is built in; until then
-// there is no input module to switch and no service to release.
-PumpingSwitch InputPumpingSwitch() { return nullptr; }
-void CloseRegistry() {}
+#include "host/Global.h"
+#include "sdk/IInputDriver.h"
+
+namespace {
+// Looked up on every call: the input module arrives with the game's initialisation.
+void SetRegistryPumping(int on) {
+  if (IInputDriver* input = TheGlobal().GetInputDriver()) input->SetPumping(on);
+}
+}  // namespace
+
+PumpingSwitch InputPumpingSwitch() { return SetRegistryPumping; }
+void CloseRegistry() { TheGlobal().Close(); }
