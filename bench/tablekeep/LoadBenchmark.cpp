@@ -99,6 +99,7 @@ void Libcsv(benchmark::State& state, const std::string* path, size_t bytes) {
 // Collects bytes per second by name and prints the ratios after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}  // plain text: the output goes to files
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
