@@ -23,8 +23,8 @@ class CThingFactory final : public IThingFactory {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) int32_t CreateBeingsFactory(int32_t version, IGlobal* registry,
-                                                             IThingFactory** out) {
+extern "C" __declspec(dllexport) int32_t
+    CreateBeingsFactory(int32_t version, IGlobal* registry, IThingFactory** out) {
   standin::Record("create Beings %d user=%d", version, standin::RegistryMark(registry));
   if (out == nullptr) return 0;
   *out = new CThingFactory;

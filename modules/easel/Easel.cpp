@@ -87,8 +87,7 @@ class CCanvas final : public ICanvas {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) int32_t CreateICanvas(int32_t version, ICanvas** out,
-                                                       ILogbook*) {
+extern "C" __declspec(dllexport) int32_t CreateICanvas(int32_t version, ICanvas** out, ILogbook*) {
   if (out == nullptr || version != 1) return 0;
   *out = new CCanvas;
   return 1;

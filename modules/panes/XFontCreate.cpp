@@ -52,8 +52,8 @@ ITTFont* XFontCreate::CreateFontA(const char* face, int32_t height, int32_t widt
   auto found = m_State->fonts.find(key);
   if (found != m_State->fonts.end()) return found->second.get();
   // The cell height is asked for (negative), in the system's character set (code page 936).
-  HFONT handle = ::CreateFontA(-height, width, 0, 0, bold != 0 ? FW_BOLD : FW_NORMAL,
-                               italic != 0, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+  HFONT handle = ::CreateFontA(-height, width, 0, 0, bold != 0 ? FW_BOLD : FW_NORMAL, italic != 0,
+                               FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, face);
   if (handle == nullptr) return nullptr;
   auto font = std::make_unique<GdiFont>(handle, height, face);

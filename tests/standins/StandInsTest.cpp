@@ -1,0 +1,122 @@
+// The stand-in modules that carry state the game relies on: Vault keeps its files below its
+// root, Easel keeps pixels with their sizes and copies them clipped, Terrain keeps its view.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "sdk/IBitmap.h"
+#include "sdk/ICanvas.h"
+#include "sdk/ITerrainView.h"
+#include "sdk/IVault.h"
+
+namespace {
+
+std::string WindowsPath(std::string path) {
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return "Z:" + path;
+}
+
+template <class Fn>
+Fn Export(const char* file, const char* name) {
+  HMODULE module = LoadLibraryA((WindowsPath(ZO_DIST_DIR) + "\\" + file).c_str());
+  return module != nullptr
+             ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)))
+             : nullptr;
+}
+
+TEST(VaultStandIn, OpensFilesBelowItsRootOnly) {
+  auto create = Export<CreateVaultFn>("Vault.dll", "CreateVault");
+  ASSERT_NE(create, nullptr);
+  const std::string root = WindowsPath(ZO_STANDIN_WORK) + "\\root";
+  CreateDirectoryA(WindowsPath(ZO_STANDIN_WORK).c_str(), nullptr);
+  CreateDirectoryA(root.c_str(), nullptr);
+  FILE* file = std::fopen((root + "\\map.dat").c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("tiles", file);
+  std::fclose(file);
+  file = std::fopen((WindowsPath(ZO_STANDIN_WORK) + "\\outside.dat").c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+
+  IVault* vault = nullptr;
+  ASSERT_NE(create(1, root.c_str(), 0, nullptr, &vault, 0), 0);
+  ASSERT_NE(vault, nullptr);
+  IVaultFile* map = vault->OpenFile("map.dat");
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(std::string(static_cast<const char*>(map->GetData()), map->GetSize()), "tiles");
+  map->Release();
+  EXPECT_EQ(vault->OpenFile("missing.dat"), nullptr);
+  for (const char* outside :
+       {"..\\outside.dat", "../outside.dat", "\\outside.dat", "C:\\x.dat", ""})
+    EXPECT_EQ(vault->OpenFile(outside), nullptr) << outside;
+  EXPECT_EQ(vault->OpenFile(nullptr), nullptr);
+  vault->Release();
+}
+
+TEST(EaselStandIn, KeepsPixelsAndCopiesThemClipped) {
+  auto createCanvas = Export<CreateICanvasFn>("Easel.dll", "CreateICanvas");
+  auto createBitmap = Export<CreateIBitmapFn>("Easel.dll", "CreateIBitmap");
+  ASSERT_NE(createCanvas, nullptr);
+  ASSERT_NE(createBitmap, nullptr);
+  ICanvas* canvas = nullptr;
+  IBitmap* surface = nullptr;
+  IBitmap* small = nullptr;
+  ASSERT_NE(createCanvas(1, &canvas, nullptr), 0);
+  ASSERT_NE(createBitmap(1, &surface, 0), 0);
+  ASSERT_NE(createBitmap(1, &small, 0), 0);
+  EXPECT_EQ(canvas->GetWidth(), 0);
+  EXPECT_EQ(canvas->GetRowBits(0), nullptr);
+  surface->SetSize(800, 600);
+  canvas->AttachSurface(surface);
+  EXPECT_EQ(canvas->GetSurface(), surface);
+  EXPECT_EQ(canvas->GetWidth(), 800);
+  EXPECT_EQ(canvas->GetHeight(), 600);
+  ASSERT_NE(canvas->GetRowBits(599), nullptr);
+  EXPECT_EQ(canvas->GetRowBits(600), nullptr);
+  EXPECT_EQ(canvas->GetRowBits(-1), nullptr);
+
+  canvas->GetRowBits(10)[20] = 0xF800;
+  canvas->GetRowBits(599)[799] = 0x07E0;
+  small->SetSize(100, 100);
+  small->CopyFrom(0, 0, 100, 100, surface, 20 - 5, 10 - 5, 0);
+  // The bottom-right corner: only the part inside the surface is copied.
+  small->CopyFrom(0, 50, 100, 100, surface, 750, 590, 0);
+  canvas->AttachSurface(small);
+  EXPECT_EQ(canvas->GetRowBits(5)[5], 0xF800);
+  EXPECT_EQ(canvas->GetRowBits(59)[49], 0x07E0);
+  canvas->Clear();
+  EXPECT_EQ(canvas->GetRowBits(5)[5], 0);
+  canvas->Release();
+  small->Release();
+  surface->Release();
+}
+
+TEST(TerrainStandIn, KeepsItsViewAndLayers) {
+  auto create = Export<dllLoadTerrainFn>("Terrain.dll", "dllLoadTerrain");
+  ASSERT_NE(create, nullptr);
+  const RECT view{600, 0, 1400, 600};
+  const RECT mini{650, 0, 800, 150};
+  ITerrainView* terrain = create(4, nullptr, nullptr, nullptr, "grid", "map", &view, &mini, "mini",
+                                 1, 20, nullptr, nullptr);
+  ASSERT_NE(terrain, nullptr);
+  EXPECT_TRUE(EqualRect(terrain->GetViewRect(), &view));
+  terrain->CenterOn(1000, 1000);
+  const RECT centred{600, 700, 1400, 1300};
+  EXPECT_TRUE(EqualRect(terrain->GetViewRect(), &centred));
+  TerrainPoint point{};
+  terrain->ScreenToMap(POINT{10, 20}, &point);
+  EXPECT_EQ(point.mapX, 610);
+  EXPECT_EQ(point.mapY, 720);
+  EXPECT_NE(terrain->TestPosition(&point), 0);
+  EXPECT_NE(terrain->GetLayerState(1), kLayerShown);
+  terrain->SetLayer(1, 0, nullptr);
+  EXPECT_EQ(terrain->GetLayerState(1), kLayerShown);
+  terrain->SetLayer(0, 1, nullptr);
+  EXPECT_NE(terrain->GetLayerState(1), kLayerShown);
+  terrain->Release();
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Tickline.dll as the program loads it: the axis's time and timers, and the auxiliary clock.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "sdk/ITimerAxis.h"
+#include "sdk/ITimerAxisAux.h"
+#include "sdk/ITimerSink.h"
+
+namespace {
+
+class TicklineModule : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string path = std::string("Z:") + ZO_DIST_DIR + "/Tickline.dll";
+    for (char& c : path)
+      if (c == '/') c = '\\';
+    module_ = LoadLibraryA(path.c_str());
+    ASSERT_NE(module_, nullptr);
+    create_ = reinterpret_cast<CreateTicklineFn>(
+        reinterpret_cast<void*>(GetProcAddress(module_, "CreateTickline")));
+    createAux_ = reinterpret_cast<CreateTicklineAuxFn>(
+        reinterpret_cast<void*>(GetProcAddress(module_, "CreateTicklineAux")));
+    ASSERT_NE(create_, nullptr);
+    ASSERT_NE(createAux_, nullptr);
+  }
+  void TearDown() override {
+    if (module_ != nullptr) FreeLibrary(module_);
+  }
+
+  HMODULE module_ = nullptr;
+  CreateTicklineFn create_ = nullptr;
+  CreateTicklineAuxFn createAux_ = nullptr;
+};
+
+class CountingSink final : public ITimerSink {
+ public:
+  void OnTimer(uint32_t id) override { last = id, ++calls; }
+  int calls = 0;
+  uint32_t last = 0;
+};
+
+TEST_F(TicklineModule, TheAxisCountsMillisecondsFromItsCreation) {
+  EXPECT_EQ(create_(2), nullptr);
+  ITimerAxis* axis = create_(1);
+  ASSERT_NE(axis, nullptr);
+  const uint32_t start = axis->GetTime();
+  EXPECT_LT(start, 1000u);
+  Sleep(60);
+  const uint32_t later = axis->GetTime();
+  EXPECT_GE(later - start, 50u);
+  EXPECT_LT(later - start, 5000u);
+  axis->Release();
+}
+
+TEST_F(TicklineModule, CheckTimersCallsDueSinks) {
+  ITimerAxis* axis = create_(1);
+  ASSERT_NE(axis, nullptr);
+  CountingSink due, later;
+  EXPECT_NE(axis->SetTimer(4, &due, 0, "every check"), 0);
+  EXPECT_NE(axis->SetTimer(5, &later, 3600000, "in an hour"), 0);
+  axis->CheckTimers();
+  axis->CheckTimers();
+  EXPECT_EQ(due.calls, 2);
+  EXPECT_EQ(due.last, 4u);
+  EXPECT_EQ(later.calls, 0);
+  axis->KillTimer(4, &due);
+  axis->CheckTimers();
+  EXPECT_EQ(due.calls, 2);
+  axis->Release();
+}
+
+TEST_F(TicklineModule, TheAuxiliaryClockIsOneObjectMeasuringTheProcessor) {
+  ITimerAxisAux* aux = createAux_(1);
+  ASSERT_NE(aux, nullptr);
+  EXPECT_EQ(createAux_(1), aux);
+  EXPECT_EQ(createAux_(0), nullptr);
+  const uint64_t frequency = aux->GetCpuFrequency();
+  EXPECT_GT(frequency, 10000000ull);  // above 10 MHz
+  aux->Recalibrate();
+  EXPECT_GT(aux->GetCpuFrequency(), 10000000ull);
+}
+
+}  // namespace
