@@ -40,7 +40,7 @@ for target in cse csv script; do
     tail -n 40 "$log" >&2
     status=1
   else
-    grep -E "stat::number_of_executed_units|Done [0-9]+ runs" "$log" | tail -n 1 || true
+    grep -a -E "stat::number_of_executed_units" "$log" | tail -n 1 || true
   fi
 done
 exit $status

@@ -1,5 +1,6 @@
 #include "tablekeep/TableBase.h"
 
+#include <cstring>
 #include <new>
 
 #include "tablekeep/AsciiText.h"
@@ -16,7 +17,7 @@ TableValue* CTableBase::GetByName(const char* name) {
   if (name == nullptr) return SharedEmptyValue();
   const int32_t count = static_cast<int32_t>(m_keys.size());
   for (int32_t i = 0; i < count; ++i) {
-    if (EqualNoCase(m_keys[i].c_str(), name)) return GetByIndex(i);
+    if (EqualNoCase(m_keys[i], name)) return GetByIndex(i);
   }
   return SharedEmptyValue();
 }
@@ -52,8 +53,13 @@ CTableRow* CTableBase::SplitRow(char* line) {
 }
 
 bool CTableBase::KeepRow(CTableRow* row) {
+  const char* first = row->FirstCellText();
+  const size_t size = std::strlen(first) + 1;
+  char* key = static_cast<char*>(m_arena.Allocate(size));
+  if (key == nullptr) return false;
+  std::memcpy(key, first, size);
   try {
-    m_keys.emplace_back(row->FirstCellText());
+    m_keys.push_back(key);
     TableValue value = {};
     value.tag = kTableObject;
     value.payload.object = row;

@@ -4,8 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <deque>
 
 #include "sdk/ITableObject.h"
 #include "tablekeep/RowArena.h"
@@ -50,8 +49,9 @@ class CTableBase : public ITableObject {
 
  private:
   CRowArena m_arena;  // declared first: freed after every row is released
-  std::vector<TableValue> m_rows;
-  std::vector<std::string> m_keys;
+  // Chunked lists: growing them never moves the values handed out, nor copies them.
+  std::deque<TableValue> m_rows;
+  std::deque<const char*> m_keys;  // copies in m_arena of each row's first cell as read
   CTableRow m_header;
   char m_separator = ' ';
   LineCells m_cells;  // scratch of the line being split
