@@ -10,4 +10,4 @@ constexpr Colour565 MakeColour565(uint8_t red, uint8_t green, uint8_t blue) {
 }
 
 static_assert(MakeColour565(255, 255, 255) == 0xFFFF, "white");
-static_assert(MakeColour565(54, 186, 34) == ((54 >> 3) << 11 | (186 >> 2) << 5 | (34 >> 3)), "mix");
+static_assert(MakeColour565(255, 0, 0) == 0xF800 && MakeColour565(0, 255, 0) == 0x07E0, "channels");

@@ -34,6 +34,9 @@ ProbeOutcome RunProbe(const std::string& module, const std::string& folder,
   ProbeOutcome outcome;
   static_cast<RunOutcome&>(outcome) = RunDebugged(WindowsPath(ZO_HOST_PROBE), args, work);
   outcome.report = ReadLines(report);
+  DeleteFileA(report.c_str());
+  DeleteFileA((work + "\\modules.log").c_str());
+  RemoveDirectoryA(work.c_str());
   return outcome;
 }
 
