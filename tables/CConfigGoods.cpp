@@ -31,8 +31,10 @@ int32_t GrownValue(int32_t previous, int32_t base, int level) {
   return static_cast<int32_t>(grown);
 }
 
+// Fills every byte of equipment: level 0 from the row (zeros first), levels 1 to 9 grown.
 void ReadEquipment(const TableRow& row, EquipmentRecord& equipment) {
   EquipmentLevelRecord& first = equipment.levels[0];
+  first = ZeroRecord<EquipmentLevelRecord>();
   ReadBase(row, first.base);
   row.Ints(first.pairValues, 27, 2);
   row.Ints(first.upgradeValues, 29, 15);
@@ -54,23 +56,19 @@ void ReadEquipment(const TableRow& row, EquipmentRecord& equipment) {
 }
 
 void ReadMedicament(const TableRow& row, MedicamentRecord& medicament) {
+  medicament = ZeroRecord<MedicamentRecord>();
   ReadBase(row, medicament.base);
   row.Ints(medicament.values, 27, 5);
   medicament.base.extraValue = row.Int(32);
 }
 
 void ReadXiuyanDuty(const TableRow& row, XiuyanDutyRecord& duty) {
+  duty = ZeroRecord<XiuyanDutyRecord>();
   ReadBase(row, duty.base);
   row.Ints(duty.values, 27, 3);
 }
 
 }  // namespace
-
-const GoodsBaseRecord& CConfigGoods::Entry::Base() const {
-  if (equipment) return equipment->levels[0].base;
-  if (medicament) return medicament->base;
-  return *plain;
-}
 
 CConfigGoods::CConfigGoods(TableServices& services)
     : CConfigTable(services),
@@ -94,33 +92,51 @@ bool CConfigGoods::Read(ITableObject* table, ResScriptNode*, const char* path) {
 }
 
 bool CConfigGoods::ReadFile(ITableObject* table, int32_t kind) {
+  if (table == nullptr) return false;
+  const size_t rows = static_cast<size_t>(table->GetCount());
+  if (kind == kGoodsFileEquipment) {
+    AddChunk(m_equipment, rows);
+  } else if (kind == kGoodsFileMedicament || kind == kGoodsFileXiuyanDuties) {
+    AddChunk(m_medicaments, rows);
+  } else {
+    AddChunk(m_plain, rows);
+  }
   return ForEachRow(table, 1, [this, kind](const TableRow& row) {
     const int32_t goodsId = row.Int(0);
-    if (m_goods.count(goodsId) != 0) {
+    auto [slot, inserted] = m_goods.try_emplace(goodsId, Entry{kind, nullptr, nullptr, nullptr});
+    if (!inserted) {
       LogMessage(Trace(), table_text::kGoodsIdRepeated, goodsId);
       return true;
     }
-    Entry entry;
-    entry.kind = kind;
+    Entry& entry = slot->second;
     switch (kind) {
-      case kGoodsFileEquipment:
-        entry.equipment.reset(new EquipmentRecord());
-        ReadEquipment(row, *entry.equipment);
+      case kGoodsFileEquipment: {
+        EquipmentRecord& equipment = NewRecord(m_equipment);
+        ReadEquipment(row, equipment);
+        entry.equipment = &equipment;
+        entry.base = &equipment.levels[0].base;
         break;
+      }
       case kGoodsFileMedicament:
-        entry.medicament.reset(new MedicamentRecord());
-        ReadMedicament(row, *entry.medicament);
+      case kGoodsFileXiuyanDuties: {
+        MedicamentRecord& medicament = NewRecord(m_medicaments);
+        if (kind == kGoodsFileMedicament) {
+          ReadMedicament(row, medicament);
+        } else {
+          ReadXiuyanDuty(row, medicament);
+        }
+        entry.medicament = &medicament;
+        entry.base = &medicament.base;
         break;
-      case kGoodsFileXiuyanDuties:
-        entry.medicament.reset(new XiuyanDutyRecord());
-        ReadXiuyanDuty(row, *entry.medicament);
+      }
+      default: {
+        GoodsBaseRecord& plain = NewRecord(m_plain);
+        plain = ZeroRecord<GoodsBaseRecord>();
+        ReadBase(row, plain);
+        entry.base = &plain;
         break;
-      default:
-        entry.plain.reset(new GoodsBaseRecord());
-        ReadBase(row, *entry.plain);
-        break;
+      }
     }
-    m_goods.emplace(goodsId, std::move(entry));
     return true;
   });
 }
@@ -130,13 +146,13 @@ const CConfigGoods::Entry* CConfigGoods::Typed(int32_t goodsId, int32_t kind,
   auto found = m_goods.find(goodsId);
   if (found == m_goods.end()) return nullptr;
   const Entry& entry = found->second;
-  if (entry.kind != kind || entry.Base().values[kGoodsValueClass] != goodsClass) return nullptr;
+  if (entry.kind != kind || entry.base->values[kGoodsValueClass] != goodsClass) return nullptr;
   return &entry;
 }
 
 const GoodsBaseRecord* CConfigGoods::FindGoods(int32_t goodsId) const {
   auto found = m_goods.find(goodsId);
-  return found != m_goods.end() ? &found->second.Base() : &m_zeroBase;
+  return found != m_goods.end() ? found->second.base : &m_zeroBase;
 }
 
 const EquipmentLevelRecord* CConfigGoods::FindEquipment(int32_t goodsId, int32_t level) const {
@@ -147,15 +163,15 @@ const EquipmentLevelRecord* CConfigGoods::FindEquipment(int32_t goodsId, int32_t
 
 const MedicamentRecord* CConfigGoods::FindMedicament(int32_t goodsId) const {
   const Entry* entry = Typed(goodsId, kGoodsFileMedicament, kGoodsMedicament);
-  return entry != nullptr ? entry->medicament.get() : &m_zeroMedicament;
+  return entry != nullptr ? entry->medicament : &m_zeroMedicament;
 }
 
 const GoodsBaseRecord* CConfigGoods::FindWarrant(int32_t goodsId) const {
   const Entry* entry = Typed(goodsId, kGoodsFileWarrant, kGoodsWarrant);
-  return entry != nullptr ? entry->plain.get() : &m_zeroBase;
+  return entry != nullptr ? entry->base : &m_zeroBase;
 }
 
 const GoodsBaseRecord* CConfigGoods::FindValuables(int32_t goodsId) const {
   const Entry* entry = Typed(goodsId, kGoodsFileValuables, kGoodsValuables);
-  return entry != nullptr ? entry->plain.get() : &m_zeroValuables;
+  return entry != nullptr ? entry->base : &m_zeroValuables;
 }

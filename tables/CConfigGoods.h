@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "tables/ConfigTable.h"
 #include "tables/records/GoodsRecords.h"
@@ -36,19 +37,38 @@ class CConfigGoods : public CConfigTable<CConfigGoods, UpdateRule::kRefuse> {
   int32_t GoodsCount() const { return static_cast<int32_t>(m_goods.size()); }
 
  private:
-  // One goods: the file it came from and its record, sized for that file.
+  // One goods: the file it came from and its record, which lives in one of the stores below.
   struct Entry {
-    int32_t kind = 0;
-    std::unique_ptr<EquipmentRecord> equipment;    // kind 1
-    std::unique_ptr<MedicamentRecord> medicament;  // kinds 2 and 5
-    std::unique_ptr<GoodsBaseRecord> plain;        // kinds 3 and 4
-    const GoodsBaseRecord& Base() const;
+    int32_t kind;
+    const GoodsBaseRecord* base;          // the record seen as its base part
+    const EquipmentRecord* equipment;     // kind 1, else null
+    const MedicamentRecord* medicament;   // kinds 2 and 5, else null
   };
+  // Records of one file, in one allocation sized to the file's rows so that they never move;
+  // each record is filled completely (zeros first) when it is taken.
+  template <class Record>
+  struct Chunk {
+    std::unique_ptr<Record[]> records;
+    size_t used = 0;
+  };
+  template <class Record>
+  using Store = std::vector<Chunk<Record>>;
 
   bool ReadFile(ITableObject* table, int32_t kind);
+  template <class Record>
+  static void AddChunk(Store<Record>& store, size_t rows) {
+    store.push_back(Chunk<Record>{std::unique_ptr<Record[]>(new Record[rows > 0 ? rows : 1]), 0});
+  }
+  template <class Record>
+  static Record& NewRecord(Store<Record>& store) {
+    return store.back().records[store.back().used++];
+  }
   const Entry* Typed(int32_t goodsId, int32_t kind, int32_t goodsClass) const;
 
   std::map<int32_t, Entry> m_goods;
+  Store<EquipmentRecord> m_equipment;
+  Store<MedicamentRecord> m_medicaments;
+  Store<GoodsBaseRecord> m_plain;
   GoodsBaseRecord m_zeroBase;
   EquipmentLevelRecord m_zeroEquipment;
   MedicamentRecord m_zeroMedicament;

@@ -15,29 +15,13 @@ TableValue EmptyValue() {
   return value;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+}  // namespace
 
 int32_t TruncateReal(double real) {
   if (std::isnan(real)) return 0;
   if (real >= 2147483647.0) return std::numeric_limits<int32_t>::max();
   if (real <= -2147483648.0) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(real);
-}
-
-}  // namespace
-
-int32_t ParseLeadingInt(const char* text) {
-  if (text == nullptr) return 0;
-  while (IsBlank(*text)) ++text;
-  bool negative = false;
-  if (*text == '+' || *text == '-') negative = *text++ == '-';
-  const int64_t limit = negative ? 2147483648LL : 2147483647LL;
-  int64_t value = 0;
-  for (; *text >= '0' && *text <= '9'; ++text) {
-    value = value * 10 + (*text - '0');
-    if (value > limit) value = limit;
-  }
-  return static_cast<int32_t>(negative ? -value : value);
 }
 
 CellRef::CellRef() : m_own(EmptyValue()), m_active(&m_own) {}
@@ -74,31 +58,16 @@ CellRef CellRef::Element(int32_t index) const {
   return Pointing(m_active->payload.object->ItemByIndex(index));
 }
 
-int32_t CellRef::AsInt() {
-  switch (m_active->tag) {
-    case kTableInt:
-      return m_active->payload.integer;
-    case kTableText: {
-      const int32_t value = ParseLeadingInt(m_active->payload.text);
-      m_active->tag = kTableInt;
-      m_active->payload.real = 0.0;  // clears the whole payload before the integer goes in
-      m_active->payload.integer = value;
-      return value;
-    }
-    case kTableReal: {
-      const int32_t value = TruncateReal(m_active->payload.real);
-      m_active->tag = kTableInt;
-      m_active->payload.real = 0.0;
-      m_active->payload.integer = value;
-      return value;
-    }
-    default:
-      return 0;
-  }
+ITableObject* CellRef::Object() const {
+  return m_active->tag == kTableObject ? m_active->payload.object : nullptr;
 }
 
-const char* CellRef::AsText() const {
-  assert(m_active->tag == kTableText || m_active->tag == kTableEmpty);
-  if (m_active->tag != kTableText || m_active->payload.text == nullptr) return "";
-  return m_active->payload.text;
+const char* CellRef::ToText(const TableValue* value) {
+  assert(value->tag == kTableText || value->tag == kTableEmpty);
+  if (value->tag != kTableText || value->payload.text == nullptr) return "";
+  return value->payload.text;
 }
+
+int32_t CellRef::AsInt() { return ToInt(m_active); }
+
+const char* CellRef::AsText() const { return ToText(m_active); }

@@ -29,6 +29,11 @@ class CellRef {
   const char* AsText() const;
 
   const TableValue* Value() const { return m_active; }
+  ITableObject* Object() const;
+
+  // The conversions of AsInt and AsText on a value of the library (never null).
+  static inline int32_t ToInt(TableValue* value);
+  static const char* ToText(const TableValue* value);
 
  private:
   static CellRef Pointing(TableValue* active);
@@ -40,4 +45,39 @@ class CellRef {
 
 // Parses text like "%d": optional blanks, an optional sign, then digits; no digits gives 0.
 // Values beyond the 32-bit range saturate.
-int32_t ParseLeadingInt(const char* text);
+inline int32_t ParseLeadingInt(const char* text) {
+  if (text == nullptr) return 0;
+  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+  bool negative = false;
+  if (*text == '+' || *text == '-') negative = *text++ == '-';
+  const int64_t limit = negative ? 2147483648LL : 2147483647LL;
+  int64_t value = 0;
+  for (; *text >= '0' && *text <= '9'; ++text) {
+    value = value * 10 + (*text - '0');
+    if (value > limit) value = limit;
+  }
+  return static_cast<int32_t>(negative ? -value : value);
+}
+
+// A real truncated toward zero; NaN gives 0, values beyond the 32-bit range saturate.
+int32_t TruncateReal(double real);
+
+inline int32_t CellRef::ToInt(TableValue* value) {
+  int32_t converted;
+  switch (value->tag) {
+    case kTableInt:
+      return value->payload.integer;
+    case kTableText:
+      converted = ParseLeadingInt(value->payload.text);
+      break;
+    case kTableReal:
+      converted = TruncateReal(value->payload.real);
+      break;
+    default:
+      return 0;
+  }
+  value->tag = kTableInt;
+  value->payload.real = 0.0;  // clears the whole payload before the integer goes in
+  value->payload.integer = converted;
+  return converted;
+}

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "sdk/IResMgr.h"
+#include "sdk/ITableObject.h"
 #include "tables/CellRef.h"
 
 // A record of 32-bit fields and character arrays with every byte zero.
@@ -37,16 +38,20 @@ void CopyText(char (&destination)[N], const char* text) {
   CopyText(destination, N, text);
 }
 
-// One row of a flat table during a read: each cell is reached afresh by its column index, a
-// missing cell reads as 0 or "".
+// One row of a flat table during a read: each cell is reached by its column index through
+// the library's row (as CellRef's Row(i).Cell(c) does); a missing cell reads as 0 or "".
 class TableRow {
  public:
-  TableRow(const CellRef& table, int32_t index) : m_table(table), m_index(index) {}
+  TableRow(const CellRef& table, int32_t index) : m_row(table.Row(index).Object()), m_index(index) {}
 
   int32_t Index() const { return m_index; }
-  int32_t CellCount() const { return m_table.Row(m_index).RowCount(); }
-  int32_t Int(int32_t column) const { return m_table.Row(m_index).Cell(column).AsInt(); }
-  const char* Text(int32_t column) const { return m_table.Row(m_index).Cell(column).AsText(); }
+  int32_t CellCount() const { return m_row != nullptr ? m_row->GetCount() : 0; }
+  int32_t Int(int32_t column) const {
+    return m_row != nullptr ? CellRef::ToInt(m_row->ItemByIndex(column)) : 0;
+  }
+  const char* Text(int32_t column) const {
+    return m_row != nullptr ? CellRef::ToText(m_row->ItemByIndex(column)) : "";
+  }
   template <size_t N>
   void CopyTextTo(char (&destination)[N], int32_t column) const {
     CopyText(destination, Text(column));
@@ -57,7 +62,7 @@ class TableRow {
   }
 
  private:
-  const CellRef& m_table;
+  ITableObject* m_row;
   int32_t m_index;
 };
 

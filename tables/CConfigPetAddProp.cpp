@@ -1,0 +1,32 @@
+#include "tables/CConfigPetAddProp.h"
+
+#include "diag/TraceHelper.h"
+#include "tables/MapLookup.h"
+#include "tables/TableFindings.h"
+#include "tables/TableReading.h"
+
+bool CConfigPetAddProp::Read(ITableObject* table, ResScriptNode*, const char*) {
+  if (table == nullptr) return false;
+  m_kinds.clear();
+  return ForEachRow(table, 1, [this](const TableRow& row) {
+    const int32_t level = row.Int(0);
+    const int32_t kind = row.Int(1);
+    if (level < 1 || level > kPetLevels) {
+      LogMessage(Trace(), "%s", table_text::kPetLevelOutOfRange);
+      return true;
+    }
+    PetAddPropRecord& record =
+        m_kinds.try_emplace(kind, ZeroRecord<PetAddPropRecord>()).first->second;
+    PetAddPropEntry& entry = record.levels[level - 1];
+    entry.level = level;
+    entry.petKind = kind;
+    row.Ints(entry.values, 2, 8);
+    return true;
+  });
+}
+
+const PetAddPropEntry* CConfigPetAddProp::PetAddProp(int32_t level, int32_t petKind) const {
+  if (level < 1 || level > kPetLevels) return nullptr;
+  const PetAddPropRecord* record = FindIn(m_kinds, petKind);
+  return record != nullptr ? &record->levels[level - 1] : nullptr;
+}

@@ -1,0 +1,26 @@
+#include "tables/CConfigQicheng.h"
+
+#include "tables/MapLookup.h"
+#include "tables/TableReading.h"
+
+bool CConfigQicheng::Load() {
+  m_ridings.clear();
+  return LoadFile(kPath, LoadReport::kWriteLine);
+}
+
+bool CConfigQicheng::Read(ITableObject* table, ResScriptNode*, const char*) {
+  if (table == nullptr) return false;
+  m_ridings.clear();
+  return ForEachRow(table, 0, [this](const TableRow& row) {
+    QichengRecord record = ZeroRecord<QichengRecord>();
+    record.ridingId = row.Int(0);
+    row.CopyTextTo(record.name, 1);
+    row.Ints(record.values, 2, 6);
+    m_ridings.insert_or_assign(record.ridingId, record);
+    return true;
+  });
+}
+
+const QichengRecord* CConfigQicheng::FindQicheng(int32_t ridingId) const {
+  return FindIn(m_ridings, ridingId);
+}

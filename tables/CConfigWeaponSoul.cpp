@@ -1,0 +1,156 @@
+#include "tables/CConfigWeaponSoul.h"
+
+#include "diag/TraceHelper.h"
+#include "tables/MapLookup.h"
+#include "tables/TableFindings.h"
+#include "tables/TableReading.h"
+#include "tables/TextCompare.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// One "%d" conversion: blanks, an optional sign, at least one digit (saturating at the 32-bit
+// range). Advances text past it; false when no number starts there.
+bool ScanInt(const char*& text, int32_t& value) {
+  const char* p = text;
+  while (IsBlank(*p)) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  if (!IsDigit(*p)) return false;
+  const int64_t limit = negative ? 2147483648LL : 2147483647LL;
+  int64_t magnitude = 0;
+  for (; IsDigit(*p); ++p) {
+    magnitude = magnitude * 10 + (*p - '0');
+    if (magnitude > limit) magnitude = limit;
+  }
+  value = static_cast<int32_t>(negative ? -magnitude : magnitude);
+  text = p;
+  return true;
+}
+
+// Parses a level text like "%d|%d|%d|%d": true when all four numbers were read (anything
+// after the fourth is ignored).
+bool ParseLevelValues(const char* text, int32_t (&values)[4]) {
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0 && *text++ != '|') return false;
+    if (!ScanInt(text, values[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CConfigWeaponSoul::Load() {
+  for (const char* path : kPaths) {
+    if (!LoadFile(path, LoadReport::kSilent)) return false;
+  }
+  return true;
+}
+
+bool CConfigWeaponSoul::Read(ITableObject* table, ResScriptNode*, const char* path) {
+  if (SameTextIgnoringCase(path, kPaths[0])) return ReadDevelopment(table);
+  if (SameTextIgnoringCase(path, kPaths[1])) return ReadExperience(table);
+  if (SameTextIgnoringCase(path, kPaths[2])) return ReadSaintEffects(table);
+  return false;
+}
+
+bool CConfigWeaponSoul::ReadDevelopment(ITableObject* table) {
+  if (table == nullptr) return false;
+  Development development;
+  const bool read = ForEachRow(table, 1, [&](const TableRow& row) {
+    const int32_t equipmentId = row.Int(1);
+    if (development.count(equipmentId) != 0) {
+      LogMessage(Trace(), table_text::kEquipmentIdRepeated, table_text::kWeaponSoulDevFile,
+                 equipmentId);
+      return false;
+    }
+    WeaponSoulRecord record = ZeroRecord<WeaponSoulRecord>();
+    record.equipmentId = equipmentId;
+    const int32_t first = row.Int(2);
+    const int32_t second = row.Int(3);
+    for (int32_t level = 0; level < kWeaponSoulLevels; ++level) {
+      WeaponSoulLevelEntry& entry = record.levels[level];
+      if (!ParseLevelValues(row.Text(4 + level), entry.values)) {
+        LogMessage(Trace(), table_text::kWeaponSoulDataWrong, table_text::kWeaponSoulDevFile,
+                   equipmentId);
+        return false;
+      }
+      entry.first = first;
+      entry.second = second;
+      entry.experience = -1;
+    }
+    development.emplace(equipmentId, record);
+    return true;
+  });
+  if (read) m_development.swap(development);
+  return read;
+}
+
+bool CConfigWeaponSoul::ReadExperience(ITableObject* table) {
+  if (table == nullptr) return false;
+  Development development = m_development;
+  const bool read = ForEachRow(table, 1, [&](const TableRow& row) {
+    const int32_t equipmentId = row.Int(1);
+    auto found = development.find(equipmentId);
+    if (found == development.end()) {
+      LogMessage(Trace(), table_text::kWeaponSoulNotFound, table_text::kWeaponSoulExpFile,
+                 equipmentId, table_text::kWeaponSoulDevFile);
+      return true;
+    }
+    for (int32_t level = 0; level < kWeaponSoulLevels; ++level) {
+      const int32_t experience = row.Int(2 + level);
+      if (experience > kMaxExperience) {
+        LogMessage(Trace(), table_text::kWeaponSoulExpTooHigh, table_text::kWeaponSoulExpFile,
+                   equipmentId);
+        return false;
+      }
+      found->second.levels[level].experience = experience;
+    }
+    return true;
+  });
+  if (read) m_development.swap(development);
+  return read;
+}
+
+bool CConfigWeaponSoul::ReadSaintEffects(ITableObject* table) {
+  if (table == nullptr) return false;
+  m_saintEffects.clear();
+  m_saintValues.clear();
+  return ForEachRow(table, 1, [this](const TableRow& row) {
+    const int32_t effectType = row.Int(0);
+    if (m_saintEffects.count(effectType) != 0) {
+      LogMessage(Trace(), table_text::kSaintTypeRepeated, table_text::kSaintWeaponSoulFile,
+                 effectType);
+      return true;
+    }
+    SaintEffectRecord& effect = m_saintEffects[effectType];
+    effect.effectType = effectType;
+    effect.count = row.Int(2);
+    const int32_t cells = row.CellCount() - 3;
+    for (int32_t p = 0; p < cells && p < effect.count; ++p) {
+      const int32_t value = row.Int(3 + p);
+      effect.values.push_back(value);
+      m_saintValues[value] = SaintEffectValueRecord{effectType, p + 1, effect.count};
+    }
+    return true;
+  });
+}
+
+const WeaponSoulLevelEntry* CConfigWeaponSoul::WeaponSoulLevel(int32_t equipmentId,
+                                                              int32_t level) const {
+  if (level < 0 || level >= kWeaponSoulLevels) return nullptr;
+  const WeaponSoulRecord* record = FindIn(m_development, equipmentId);
+  return record != nullptr ? &record->levels[level] : nullptr;
+}
+
+const SaintEffectRecord* CConfigWeaponSoul::FindSaintEffect(int32_t effectType) const {
+  return FindIn(m_saintEffects, effectType);
+}
+
+const SaintEffectValueRecord* CConfigWeaponSoul::FindSaintEffectByValue(int32_t value) const {
+  return FindIn(m_saintValues, value);
+}

@@ -1,0 +1,47 @@
+// The guardian tables' messages, as code page 936 bytes in every build (spelled as byte
+// escapes with the text beside them).
+#pragma once
+
+namespace guardian_text {
+
+constexpr char kCreateNullPath[] = "ConfigureBase::Create(NULL==szScriptFileName)";
+constexpr char kCreateNoManager[] = "ConfigureBase::Create(NULL==pScript)";
+constexpr char kCreateFailed[] = "ConfigureBase::Create(%s)";
+
+// 守护神等级设置有误[0,%d]之间(%s)
+constexpr char kLevelOutOfRange[] =
+    "\xCA\xD8\xBB\xA4\xC9\xF1\xB5\xC8\xBC\xB6\xC9\xE8\xD6\xC3\xD3\xD0\xCE\xF3[0,%d]\xD6\xAE\xBC"
+    "\xE4(%s)";
+// 守护神等级[%d]配置重复(%s)
+constexpr char kLevelRepeated[] =
+    "\xCA\xD8\xBB\xA4\xC9\xF1\xB5\xC8\xBC\xB6[%d]\xC5\xE4\xD6\xC3\xD6\xD8\xB8\xB4(%s)";
+// 守护神属性(property=%d)ID最好配为正整数!
+constexpr char kPropertyIdNotPositive[] =
+    "\xCA\xD8\xBB\xA4\xC9\xF1\xCA\xF4\xD0\xD4(property=%d)ID\xD7\xEE\xBA\xC3\xC5\xE4\xCE\xAA\xD5"
+    "\xFD\xD5\xFB\xCA\xFD!";
+// 守护神属性(%d)数值区间[%d][%d,%d]错误,麻烦检查!
+constexpr char kPropertyBoundsWrong[] =
+    "\xCA\xD8\xBB\xA4\xC9\xF1\xCA\xF4\xD0\xD4(%d)\xCA\xFD\xD6\xB5\xC7\xF8\xBC\xE4[%d][%d,%d]\xB4"
+    "\xED\xCE\xF3,\xC2\xE9\xB7\xB3\xBC\xEC\xB2\xE9!";
+// 守护神技能(%d)最好配为正整数!
+constexpr char kSkillIdNotPositive[] =
+    "\xCA\xD8\xBB\xA4\xC9\xF1\xBC\xBC\xC4\xDC(%d)\xD7\xEE\xBA\xC3\xC5\xE4\xCE\xAA\xD5\xFD\xD5\xFB"
+    "\xCA\xFD!";
+// 守护神技能(%d)品质(%d)错误,麻烦检查!
+constexpr char kSkillQualityWrong[] =
+    "\xCA\xD8\xBB\xA4\xC9\xF1\xBC\xBC\xC4\xDC(%d)\xC6\xB7\xD6\xCA(%d)\xB4\xED\xCE\xF3,\xC2\xE9\xB7"
+    "\xB3\xBC\xEC\xB2\xE9!";
+// 星环物品(%d)配置错误
+constexpr char kStarRingIdWrong[] =
+    "\xD0\xC7\xBB\xB7\xCE\xEF\xC6\xB7(%d)\xC5\xE4\xD6\xC3\xB4\xED\xCE\xF3";
+// 星环物品(%d)品质[%d]配置错误,麻烦检查
+constexpr char kStarRingQualityWrong[] =
+    "\xD0\xC7\xBB\xB7\xCE\xEF\xC6\xB7(%d)\xC6\xB7\xD6\xCA[%d]\xC5\xE4\xD6\xC3\xB4\xED\xCE\xF3,\xC2"
+    "\xE9\xB7\xB3\xBC\xEC\xB2\xE9";
+// 书简ID(%d)配置错误
+constexpr char kLetterIdWrong[] = "\xCA\xE9\xBC\xF2ID(%d)\xC5\xE4\xD6\xC3\xB4\xED\xCE\xF3";
+// 品质区间(%d)配置错误
+constexpr char kQualityIntervalWrong[] =
+    "\xC6\xB7\xD6\xCA\xC7\xF8\xBC\xE4(%d)\xC5\xE4\xD6\xC3\xB4\xED\xCE\xF3";
+
+}  // namespace guardian_text
