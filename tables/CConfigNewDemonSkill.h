@@ -9,13 +9,10 @@
 #include "tables/ConfigureBase.h"
 #include "tables/records/NewDemonRecords.h"
 
+class TableRow;
+
 class CConfigNewDemonSkill : public ConfigureBase {
  public:
-  struct Draw {
-    int32_t skillId;
-    int32_t weight;
-  };
-
   explicit CConfigNewDemonSkill(TableServices& services, IRandomSource& random = RuntimeRandom())
       : ConfigureBase(services, random) {}
 
@@ -27,10 +24,13 @@ class CConfigNewDemonSkill : public ConfigureBase {
   // Walks the draw list of quality (outside 1..5: 1) until roll (0 or less: Random (10000, 1))
   // is below the running sum of weights; the skill reached, else the quality's first skill.
   const NewDemonSkillRecord* DrawSkill(int32_t quality, int32_t roll);
-  const std::vector<Draw>& DrawList(int32_t quality) const { return m_draws[quality - 1]; }
-  int32_t FirstSkill(int32_t quality) const { return m_firstSkills[quality - 1]; }
 
  private:
+  struct Draw {
+    int32_t skillId;
+    int32_t weight;
+  };
+
   void ReadRest(const TableRow& row, NewDemonSkillRecord& record);
 
   std::map<int32_t, NewDemonSkillRecord> m_skills;
