@@ -32,8 +32,9 @@ extern "C" int32_t CreateTablekeepManager(ITablekeepManager** out, IResMgr* resM
   using namespace tablekeep;
   if (out == nullptr || resMgr == nullptr) return 0;
   g_resMgr = resMgr;
+  // The trace service is only held, never written to; a game whose trace log could not be
+  // opened still gets its tables.
   if (g_trace == nullptr) g_trace = trace;
-  if (g_trace == nullptr) return 0;
   if (g_manager == nullptr) {
     g_manager = new (std::nothrow) CTablekeepManager(&g_resMgr);
     if (g_manager == nullptr) return 0;

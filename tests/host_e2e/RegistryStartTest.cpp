@@ -83,24 +83,19 @@ TEST(RegistryStart, CreatesEveryServiceInOrderAndClosesInOrder) {
     EXPECT_TRUE(Reports(run, line)) << line;
 }
 
-// Without a trace service every start-up line goes to the debugger output. The script-table
-// manager refuses to be made without a trace service ever given to it, so the start-up stops
-// at that step with its box.
+// Without a trace service the start-up writes no trace lines: each goes to the debugger output,
+// followed by a line break, and the start-up succeeds.
 TEST(RegistryStart, WithoutATraceServiceTheLinesGoToTheDebugger) {
   const std::string folder = PrepareFolder("notrace", {});
   const RegistryOutcome run = RunRegistry(folder, "notrace");
   ASSERT_TRUE(run.exited);
   EXPECT_TRUE(run.trace.empty());
-  // Every line arrives as its own debugger string, followed by a line break.
   std::vector<std::string> steps;
   for (size_t i = 0; i + 1 < run.debug.size(); ++i)
     if (run.debug[i + 1] == "\r\n") steps.push_back(run.debug[i]);
-  const std::vector<std::string> expected(AllStepLines().begin(), AllStepLines().begin() + 5);
-  EXPECT_EQ(StepLines(steps), expected);
-  ASSERT_EQ(run.boxes.size(), 1u);
-  EXPECT_EQ(run.boxes[0].text, "Create script Update Failed!");
-  EXPECT_EQ(run.boxes[0].caption, "");
-  EXPECT_EQ(run.exitCode, 1u);
+  EXPECT_EQ(StepLines(steps), AllStepLines());
+  EXPECT_TRUE(run.boxes.empty());
+  EXPECT_EQ(run.exitCode, 0u);
 }
 
 TEST(RegistryStart, ANullFontStopsAfterTheTableManagerWithoutABox) {

@@ -217,14 +217,20 @@ TEST_F(CreationTest, MissingArgumentsFailWithoutAManager) {
   ITablekeepManager* manager = nullptr;
   EXPECT_EQ(module.Create(nullptr, &resMgr, &trace), 0);
   EXPECT_EQ(module.Create(&manager, nullptr, &trace), 0);
-  EXPECT_EQ(module.Create(&manager, &resMgr, nullptr), 0) << "no trace service ever given";
   EXPECT_EQ(manager, nullptr);
-  ASSERT_NE(module.Create(&manager, &resMgr, &trace), 0);
+}
+
+TEST_F(CreationTest, NoTraceServiceStillGivesAManager) {
+  ASSERT_TRUE(module.Loaded());
+  ITablekeepManager* manager = nullptr;
+  ASSERT_NE(module.Create(&manager, &resMgr, nullptr), 0) << "no trace service ever given";
+  ASSERT_NE(manager, nullptr);
   ITablekeepManager* second = nullptr;
-  EXPECT_NE(module.Create(&second, &resMgr, nullptr), 0) << "the first trace service is kept";
+  ASSERT_NE(module.Create(&second, &resMgr, &trace), 0);
   EXPECT_EQ(second, manager);
   manager->Release();
   second->Release();
+  EXPECT_TRUE(trace.lines.empty()) << "the held trace service is never written to";
 }
 
 TEST_F(CreationTest, TwoCreationsNeedTwoReleasesAndTheNextManagerStartsEmpty) {
