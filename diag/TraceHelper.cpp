@@ -3,10 +3,13 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "diag/FactoryGuard.h"
+
 namespace {
 
 const char kLogbookFile[] = "Logbook.dll";
 const char kLogbookFactory[] = "CreateLogbookObject";
+const char kCatchAll[] = "ITraceHelper::Create() : catch error!\r\n";
 
 struct LineStyle {
   uint32_t colour;
@@ -45,12 +48,21 @@ bool ITraceHelper::Create(void* instance, int level, void* window, int reserved,
           platform::ModuleSymbol(library, kLogbookFactory));
       if (factory == nullptr) {
         failure = "Can not GetProcAddress('CreateLogbookObject')!";
-      } else if (factory(6, level, window, reserved, path, library, reserved2, &service) == 0) {
-        failure = "CreateLogbookObject() catch error!";
+      } else {
+        int created = 0;
+        auto call = [&] {
+          created = factory(6, level, window, reserved, path, library, reserved2, &service);
+        };
+        unsigned long lastError = 0;
+        if (!RunGuarded(call, &lastError)) failure = kCatchAll;  // a structured exception
+        else if (created == 0) failure = "CreateLogbookObject() catch error!";
       }
     }
   } catch (...) {
-    platform::DebugOutput("ITraceHelper::Create() : catch error!\r\n");
+    failure = kCatchAll;
+  }
+  if (failure == kCatchAll) {
+    platform::DebugOutput(kCatchAll);
     return false;
   }
   if (failure != nullptr) {

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "host/FactoryGuard.h"
+#include "diag/FactoryGuard.h"
 #include "host/ModuleReport.h"
 
 namespace module_call {

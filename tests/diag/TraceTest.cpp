@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         CreateCase{"FactoryFails", "logbook_fails.dll",
                    {"CreateLogbookObject() catch error!", "\r\n", "after create", "\r\n"}},
         CreateCase{"FactoryThrows", "logbook_throws.dll",
+                   {"ITraceHelper::Create() : catch error!\r\n", "after create", "\r\n"}},
+        CreateCase{"FactoryRaises", "logbook_raises.dll",
                    {"ITraceHelper::Create() : catch error!\r\n", "after create", "\r\n"}}),
     [](const testing::TestParamInfo<CreateCase>& info) { return std::string(info.param.name); });
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/FactoryGuard.h"
+#include "diag/FactoryGuard.h"
 #include "host/Global.h"
 #include "host/ModuleReport.h"
 #include "host/Presentation.h"

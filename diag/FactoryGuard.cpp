@@ -1,4 +1,6 @@
-#include "host/FactoryGuard.h"
+#include "diag/FactoryGuard.h"
+
+#include <windows.h>
 
 #include <intrin.h>
 #include <setjmp.h>
@@ -23,7 +25,7 @@ EXCEPTION_DISPOSITION __cdecl GuardHandler(EXCEPTION_RECORD* record, void* frame
 
 }  // namespace
 
-bool CallGuarded(void (*body)(void* context), void* context, DWORD* lastError) {
+bool CallGuarded(void (*body)(void* context), void* context, unsigned long* lastError) {
   volatile GuardFrame frame{};
   GuardFrame& guard = const_cast<GuardFrame&>(frame);
   guard.handler = reinterpret_cast<void*>(&GuardHandler);

@@ -4,13 +4,21 @@
 // carries its own runtime), so structured exceptions are the only ones a factory can let out.
 #pragma once
 
-#include <windows.h>
+#include <cstdint>
 
 // Calls body(context). True when it returned; false when a structured exception left it, with
-// *lastError set to the thread's last error at that point.
-bool CallGuarded(void (*body)(void* context), void* context, DWORD* lastError);
+// *lastError set to the thread's last error at that point. Without structured exceptions (the
+// native builds of the portable core) it simply calls body.
+#ifdef _WIN32
+bool CallGuarded(void (*body)(void* context), void* context, unsigned long* lastError);
+#else
+inline bool CallGuarded(void (*body)(void* context), void* context, unsigned long*) {
+  body(context);
+  return true;
+}
+#endif
 
 template <class Body>
-bool RunGuarded(Body& body, DWORD* lastError) {
+bool RunGuarded(Body& body, unsigned long* lastError) {
   return CallGuarded([](void* context) { (*static_cast<Body*>(context))(); }, &body, lastError);
 }
