@@ -52,14 +52,11 @@ class CNewDemonConfig : public INewDemonConfig {
 
   virtual ~CNewDemonConfig();
 
-  // The member tables, in declaration order.
-  CConfigNewDemonInfo& Levels() { return m_levels; }
+  // Member tables, for loading one file alone and reading a letter's whole record.
   CConfigNewDemonProperty& Properties() { return m_properties; }
   CConfigNewDemonSkill& Skills() { return m_skills; }
   CConfigNewDemonStartEquipment& StarRings() { return m_starRings; }
   CConfigNewDemonLetter& Letters() { return m_letters; }
-  CConfigNewDemonQualityInterval& QualityIntervals() { return m_qualityIntervals; }
-  CConfigNewDemonQualitySkill& QualitySkills() { return m_qualitySkills; }
 
  private:
   CConfigNewDemonInfo m_levels;
