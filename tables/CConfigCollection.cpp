@@ -2,41 +2,53 @@
 
 #include "diag/TraceHelper.h"
 #include "tables/TableMessages.h"
+#include "tables/TableReading.h"
 
 // LoadAll's order. Each member writes its own failure line where it has one; failureLine is
-// the line LoadAll itself adds. The later members slot in at their places:
-//   10 CConfigHorse, 13 CConfigWeaponSoul, 14 CConfigTrainAddProp, 15 CConfigPetBaseProp,
-//   16 CConfigPetAddProp, 17 CConfigPetBasePropEx, 18 CConfigPetTitle, 19 CConfigAIPetSkill,
-//   21 CConfigHorseAvatar, 22 CConfigMSEffectLevel, 23 CConfigMSUpgradeProp,
-//   24 CConfigTradeMall, 25 CConfigQicheng, 27 CConfigSamsaraLight, 28 CConfigMall,
-//   29 CConfigSkillArea, 30 CConfigFragmentExchange; then, after member 31,
-//   CConfigEquipDiamond (line table_text::kGemInlayFailed), CNewDemonConfig (no line) and
-//   m_ConfigMSQuadrant (line table_text::kQuadrantFailed), before CConfigServers.
+// the line LoadAll itself adds.
+#define ZO_STEP(member, name) \
+  { name, [](CConfigCollection& c) { return c.member.Load(); }, nullptr }
 const CConfigCollection::LoadStep CConfigCollection::kLoadSteps[] = {
-    {"CConfigMapInfo", [](CConfigCollection& c) { return c.m_ConfigMapInfo.Load(); }, nullptr},
-    {"CConfigCreatureNude", [](CConfigCollection& c) { return c.m_ConfigCreatureNude.Load(); },
+    ZO_STEP(m_ConfigMapInfo, "CConfigMapInfo"),
+    ZO_STEP(m_ConfigCreatureNude, "CConfigCreatureNude"),
+    ZO_STEP(m_ConfigMonster, "CConfigMonster"),
+    ZO_STEP(m_ConfigGoods, "CConfigGoods"),
+    ZO_STEP(m_ConfigActorExp, "CConfigActorExp"),
+    ZO_STEP(m_ConfigActorHeadRes, "CConfigActorHeadRes"),
+    ZO_STEP(m_ConfigGoodsSound, "CConfigGoodsSound"),
+    ZO_STEP(m_ConfigSecret, "CConfigSecret"),
+    ZO_STEP(m_ConfigExpDegression, "CConfigExpDegression"),
+    ZO_STEP(m_ConfigHorse, "CConfigHorse"),
+    ZO_STEP(m_ConfigSuitEquip, "CConfigSuitEquip"),
+    ZO_STEP(m_ConfigCastellanGown, "CConfigCastellanGown"),
+    ZO_STEP(m_ConfigWeaponSoul, "CConfigWeaponSoul"),
+    ZO_STEP(m_ConfigTrainAddProp, "CConfigTrainAddProp"),
+    ZO_STEP(m_ConfigPetBaseProp, "CConfigPetBaseProp"),
+    ZO_STEP(m_ConfigPetAddProp, "CConfigPetAddProp"),
+    ZO_STEP(m_ConfigPetBasePropEx, "CConfigPetBasePropEx"),
+    ZO_STEP(m_ConfigPetTitle, "CConfigPetTitle"),
+    ZO_STEP(m_ConfigAIPetSkill, "CConfigAIPetSkill"),
+    ZO_STEP(m_ConfigAvatarTransfer, "CConfigAvatarTransfer"),
+    ZO_STEP(m_ConfigHorseAvatar, "CConfigHorseAvatar"),
+    ZO_STEP(m_ConfigMSEffectLevel, "CConfigMSEffectLevel"),
+    ZO_STEP(m_ConfigMSUpgradeProp, "CConfigMSUpgradeProp"),
+    ZO_STEP(m_ConfigTradeMall, "CConfigTradeMall"),
+    ZO_STEP(m_ConfigQicheng, "CConfigQicheng"),
+    ZO_STEP(m_ConfigUpdateActorExp, "CConfigUpdateActorExp"),
+    ZO_STEP(m_ConfigSamsaraLight, "CConfigSamsaraLight"),
+    ZO_STEP(m_ConfigMall, "CConfigMall"),
+    ZO_STEP(m_ConfigSkillArea, "CConfigSkillArea"),
+    ZO_STEP(m_ConfigFragmentExchange, "CConfigFragmentExchange"),
+    ZO_STEP(m_ConfigClanPos, "CConfigClanPos"),
+    {"CConfigEquipDiamond", [](CConfigCollection& c) { return c.m_ConfigEquipDiamond.Load(); },
+     table_text::kGemInlayFailed},
+    {"CNewDemonConfig", [](CConfigCollection& c) { return c.m_NewDemonConfig.LoadAll(); },
      nullptr},
-    {"CConfigMonster", [](CConfigCollection& c) { return c.m_ConfigMonster.Load(); }, nullptr},
-    {"CConfigGoods", [](CConfigCollection& c) { return c.m_ConfigGoods.Load(); }, nullptr},
-    {"CConfigActorExp", [](CConfigCollection& c) { return c.m_ConfigActorExp.Load(); }, nullptr},
-    {"CConfigActorHeadRes", [](CConfigCollection& c) { return c.m_ConfigActorHeadRes.Load(); },
-     nullptr},
-    {"CConfigGoodsSound", [](CConfigCollection& c) { return c.m_ConfigGoodsSound.Load(); },
-     nullptr},
-    {"CConfigSecret", [](CConfigCollection& c) { return c.m_ConfigSecret.Load(); }, nullptr},
-    {"CConfigExpDegression", [](CConfigCollection& c) { return c.m_ConfigExpDegression.Load(); },
-     nullptr},
-    {"CConfigSuitEquip", [](CConfigCollection& c) { return c.m_ConfigSuitEquip.Load(); },
-     nullptr},
-    {"CConfigCastellanGown", [](CConfigCollection& c) { return c.m_ConfigCastellanGown.Load(); },
-     nullptr},
-    {"CConfigAvatarTransfer",
-     [](CConfigCollection& c) { return c.m_ConfigAvatarTransfer.Load(); }, nullptr},
-    {"CConfigUpdateActorExp",
-     [](CConfigCollection& c) { return c.m_ConfigUpdateActorExp.Load(); }, nullptr},
-    {"CConfigClanPos", [](CConfigCollection& c) { return c.m_ConfigClanPos.Load(); }, nullptr},
-    {"CConfigServers", [](CConfigCollection& c) { return c.m_ConfigServers.Load(); }, nullptr},
+    {"CConfigMSQuadrant", [](CConfigCollection& c) { return c.m_ConfigMSQuadrant.Load(); },
+     table_text::kQuadrantFailed},
+    ZO_STEP(m_ConfigServers, "CConfigServers"),
 };
+#undef ZO_STEP
 
 CConfigCollection::CConfigCollection(ITablekeepManager* manager, ITraceHelper* trace)
     : m_ConfigCreatureProp(m_services),
@@ -49,12 +61,33 @@ CConfigCollection::CConfigCollection(ITablekeepManager* manager, ITraceHelper* t
       m_ConfigGoodsSound(m_services),
       m_ConfigSecret(m_services),
       m_ConfigExpDegression(m_services),
+      m_ConfigHorse(m_services),
       m_ConfigSuitEquip(m_services),
       m_ConfigCastellanGown(m_services),
+      m_ConfigWeaponSoul(m_services),
+      m_ConfigTrainAddProp(m_services),
+      m_ConfigPetBaseProp(m_services),
+      m_ConfigPetAddProp(m_services),
+      m_ConfigPetBasePropEx(m_services),
+      m_ConfigPetTitle(m_services),
+      m_ConfigAIPetSkill(m_services),
       m_ConfigAvatarTransfer(m_services),
+      m_ConfigHorseAvatar(m_services),
+      m_ConfigMSEffectLevel(m_services),
+      m_ConfigMSUpgradeProp(m_services),
+      m_ConfigTradeMall(m_services, m_ConfigGoods),
+      m_ConfigQicheng(m_services),
       m_ConfigUpdateActorExp(m_services),
+      m_ConfigSamsaraLight(m_services),
+      m_ConfigMall(m_services, m_ConfigGoods),
+      m_ConfigSkillArea(m_services),
+      m_ConfigFragmentExchange(m_services),
       m_ConfigClanPos(m_services),
-      m_ConfigServers(m_services) {
+      m_ConfigEquipDiamond(m_services),
+      m_NewDemonConfig(m_services),
+      m_ConfigMSQuadrant(m_services),
+      m_ConfigServers(m_services),
+      m_petAttributes(ZeroRecord<PetAttributeBlock>()) {
   Attach(manager, trace);
 }
 

@@ -3,6 +3,7 @@
 // duration; the registry attaches the table manager and the trace wrapper, then calls LoadAll.
 #pragma once
 
+#include "tables/CConfigAIPetSkill.h"
 #include "tables/CConfigActorExp.h"
 #include "tables/CConfigActorHeadRes.h"
 #include "tables/CConfigAvatarTransfer.h"
@@ -10,15 +11,34 @@
 #include "tables/CConfigClanPos.h"
 #include "tables/CConfigCreatureNude.h"
 #include "tables/CConfigCreatureProp.h"
+#include "tables/CConfigEquipDiamond.h"
 #include "tables/CConfigExpDegression.h"
+#include "tables/CConfigFragmentExchange.h"
 #include "tables/CConfigGoods.h"
 #include "tables/CConfigGoodsSound.h"
+#include "tables/CConfigHorse.h"
+#include "tables/CConfigHorseAvatar.h"
+#include "tables/CConfigMSEffectLevel.h"
+#include "tables/CConfigMSQuadrant.h"
+#include "tables/CConfigMSUpgradeProp.h"
+#include "tables/CConfigMall.h"
 #include "tables/CConfigMapInfo.h"
 #include "tables/CConfigMonster.h"
+#include "tables/CConfigPetAddProp.h"
+#include "tables/CConfigPetBaseProp.h"
+#include "tables/CConfigPetBasePropEx.h"
+#include "tables/CConfigPetTitle.h"
+#include "tables/CConfigQicheng.h"
+#include "tables/CConfigSamsaraLight.h"
 #include "tables/CConfigSecret.h"
 #include "tables/CConfigServers.h"
+#include "tables/CConfigSkillArea.h"
 #include "tables/CConfigSuitEquip.h"
+#include "tables/CConfigTradeMall.h"
+#include "tables/CConfigTrainAddProp.h"
 #include "tables/CConfigUpdateActorExp.h"
+#include "tables/CConfigWeaponSoul.h"
+#include "tables/CNewDemonConfig.h"
 #include "tables/IConfigQuery.h"
 #include "tables/TableServices.h"
 
@@ -119,8 +139,7 @@ class CConfigCollection : public IConfigQuery {
 
   // Constructed with the others, never loaded by LoadAll (query slot 0).
   CConfigCreatureProp m_ConfigCreatureProp;
-  // The members in load order (LoadAll's step table gives the full order, the later members
-  // of the pet, gem, mall and weapon-soul families included).
+  // The members in load order.
   CConfigMapInfo m_ConfigMapInfo;
   CConfigCreatureNude m_ConfigCreatureNude;
   CConfigMonster m_ConfigMonster;
@@ -130,10 +149,33 @@ class CConfigCollection : public IConfigQuery {
   CConfigGoodsSound m_ConfigGoodsSound;
   CConfigSecret m_ConfigSecret;
   CConfigExpDegression m_ConfigExpDegression;
+  CConfigHorse m_ConfigHorse;
   CConfigSuitEquip m_ConfigSuitEquip;
   CConfigCastellanGown m_ConfigCastellanGown;
+  CConfigWeaponSoul m_ConfigWeaponSoul;
+  CConfigTrainAddProp m_ConfigTrainAddProp;
+  CConfigPetBaseProp m_ConfigPetBaseProp;
+  CConfigPetAddProp m_ConfigPetAddProp;
+  CConfigPetBasePropEx m_ConfigPetBasePropEx;
+  CConfigPetTitle m_ConfigPetTitle;
+  CConfigAIPetSkill m_ConfigAIPetSkill;
   CConfigAvatarTransfer m_ConfigAvatarTransfer;
+  CConfigHorseAvatar m_ConfigHorseAvatar;
+  CConfigMSEffectLevel m_ConfigMSEffectLevel;
+  CConfigMSUpgradeProp m_ConfigMSUpgradeProp;
+  CConfigTradeMall m_ConfigTradeMall;  // checks its gift packs against m_ConfigGoods
+  CConfigQicheng m_ConfigQicheng;
   CConfigUpdateActorExp m_ConfigUpdateActorExp;
+  CConfigSamsaraLight m_ConfigSamsaraLight;
+  CConfigMall m_ConfigMall;  // likewise
+  CConfigSkillArea m_ConfigSkillArea;
+  CConfigFragmentExchange m_ConfigFragmentExchange;
   CConfigClanPos m_ConfigClanPos;
+  CConfigEquipDiamond m_ConfigEquipDiamond;
+  CNewDemonConfig m_NewDemonConfig;
+  CConfigMSQuadrant m_ConfigMSQuadrant;
   CConfigServers m_ConfigServers;
+
+  // The result block of ComputePetAttributes, overwritten by every call.
+  PetAttributeBlock m_petAttributes;
 };

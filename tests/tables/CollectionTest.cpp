@@ -6,11 +6,19 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "sdk/IThing.h"
 #include "tables/CConfigCollection.h"
-#include "tables/records/GoodsRecords.h"
-#include "tables/records/MapInfoRecord.h"
+#include "tables/PetAttributes.h"
 #include "tables/records/CreatureRecords.h"
+#include "tables/records/GemRecords.h"
+#include "tables/records/GoodsRecords.h"
+#include "tables/records/MallRecords.h"
+#include "tables/records/MapInfoRecord.h"
+#include "tables/records/NewDemonRecords.h"
+#include "tables/records/PetRecords.h"
+#include "tables/records/WeaponSoulRecords.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -99,6 +107,215 @@ TEST_F(CollectionTest, EachMissingFileStopsLoadAllAtItsMember) {
     EXPECT_EQ(Lines().size(), native.substr(native.size() - 3) == "res" ? 2u : 1u) << c.path;
     fs::rename(fs::path(file.string() + ".saved"), file);
   }
+}
+
+// Forwards to the real manager and remembers every path loaded, in order.
+class PathRecorder : public ITablekeepManager {
+ public:
+  explicit PathRecorder(ITablekeepManager* real) : m_real(real) {}
+  int32_t Load(const char* path, ITableSink* sink) override {
+    paths.push_back(path);
+    return m_real->Load(path, sink);
+  }
+  int32_t Update(const char* path) override { return m_real->Update(path); }
+  void AddSink(const char* path, ITableSink* sink) override { m_real->AddSink(path, sink); }
+  void RemoveSink(const char* path, ITableSink* sink) override { m_real->RemoveSink(path, sink); }
+  void Release() override {}
+  std::vector<std::string> paths;
+
+ private:
+  ITablekeepManager* m_real;
+};
+
+TEST_F(CollectionTest, LoadAllReadsEveryFileOfItsThirtyFiveMembersInOrder) {
+  CopySampleData();
+  PathRecorder recorder(m_manager);
+  m_collection.Attach(&recorder, &m_trace);
+  ASSERT_TRUE(m_collection.LoadAll());
+  m_collection.Detach();
+  const std::vector<std::string> expected = {
+      "Data\\Scp\\mapinfor.res", "Data\\Scp\\CreatureNude.res", "Data\\Scp\\monster.cse",
+      "Data\\Scp\\Equipment.cse", "Data\\Scp\\Medicament.cse", "Data\\Scp\\Warrant.cse",
+      "Data\\Scp\\Valuables.cse", "Data\\Scp\\XiuyanDuties.cse", "Data\\Scp\\actorexp.cse",
+      "Data\\Scp\\actorheadres.cse", "Data\\Scp\\GoodsSound.cse", "Data\\Scp\\secret.res",
+      "Data\\Scp\\ExpDegression.cse", "data\\scp\\horse.cse", "Data\\Scp\\SuitEquip.res",
+      "Data\\Scp\\CastellanGown.cse", "Data\\Scp\\WeaponSoulDev.cse",
+      "Data\\Scp\\WeaponSoulExp.cse", "Data\\Scp\\SaintWeaponSoulETable.cse",
+      "data\\scp\\TrainAddProp.cse", "data\\scp\\PetBaseProp.cse", "data\\scp\\PetAddProp.cse",
+      "data\\scp\\PetBasePropEx.res", "data\\scp\\PetTitle.cse", "Data\\scp\\AIPetSkill.res",
+      "Data\\Scp\\avatartransfer.cse", "data\\scp\\horseavatar.cse",
+      "Data\\scp\\MSEffectLevel.cse", "Data\\scp\\MSUpgrade.cse", "Data\\Scp\\WQTrade.cse",
+      "Data\\Scp\\QichengTable.cse", "data\\scp\\update_actorexp.cse",
+      "Data\\Scp\\SamsaraLightEffect.cse", "Data\\Scp\\AnnualMall.cse",
+      "Data\\Scp\\CrossSvrMall.cse", "Data\\Scp\\DuihuanMall.cse", "Data\\Scp\\XmasMall.cse",
+      "Data\\scp\\SkillAreaManage.res", "Data\\Scp\\FragmentExchange.cse",
+      "Data\\Scp\\ClanPosCfg.cse", "Data\\scp\\WorkSkillScp\\EquipDiamond.cse",
+      "data\\scp\\NewDemonInfo.cse", "data\\scp\\NewDemonLetter.cse",
+      "data\\scp\\NewDemonPropertys.cse", "data\\scp\\NewDemonSkills.cse",
+      "data\\scp\\NewDemonStartEquipment.cse", "data\\scp\\NewDemonQuanlityInterval.cse",
+      "data\\scp\\NewDemonQuanlitySkill.cse", "Data\\scp\\MSQuadrant.cse",
+      "Data\\Update\\Servers.scp"};
+  EXPECT_EQ(recorder.paths, expected);
+  EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(CollectionTest, EachMissingFileOfTheSecondHalfStopsLoadAllWithItsLines) {
+  struct Case {
+    const char* file;  // under Data/
+    const char* member;
+    std::vector<std::string> lines;  // the table's and the collection's lines, in order
+  };
+  auto failed = [](const char* path) { return std::vector<std::string>{LoadFailedLine(path)}; };
+  auto created = [](const char* path) {
+    return std::vector<std::string>{std::string("ConfigureBase::Create(") + path + ")"};
+  };
+  const std::vector<std::string> none;
+  const Case cases[] = {
+      {"Scp/horse.cse", "CConfigHorse", failed("data\\scp\\horse.cse")},
+      {"Scp/WeaponSoulDev.cse", "CConfigWeaponSoul", none},
+      {"Scp/WeaponSoulExp.cse", "CConfigWeaponSoul", none},
+      {"Scp/SaintWeaponSoulETable.cse", "CConfigWeaponSoul", none},
+      {"Scp/TrainAddProp.cse", "CConfigTrainAddProp", failed("data\\scp\\TrainAddProp.cse")},
+      {"Scp/PetBaseProp.cse", "CConfigPetBaseProp", failed("data\\scp\\PetBaseProp.cse")},
+      {"Scp/PetAddProp.cse", "CConfigPetAddProp", failed("data\\scp\\PetAddProp.cse")},
+      {"Scp/PetBasePropEx.res", "CConfigPetBasePropEx",
+       failed("data\\scp\\PetBasePropEx.res")},
+      {"Scp/PetTitle.cse", "CConfigPetTitle", failed("data\\scp\\PetTitle.cse")},
+      {"Scp/AIPetSkill.res", "CConfigAIPetSkill", none},
+      {"Scp/horseavatar.cse", "CConfigHorseAvatar", failed("data\\scp\\horseavatar.cse")},
+      {"Scp/MSEffectLevel.cse", "CConfigMSEffectLevel",
+       failed("Data\\scp\\MSEffectLevel.cse")},
+      {"Scp/MSUpgrade.cse", "CConfigMSUpgradeProp", failed("Data\\scp\\MSUpgrade.cse")},
+      {"Scp/WQTrade.cse", "CConfigTradeMall", none},
+      {"Scp/QichengTable.cse", "CConfigQicheng", failed("Data\\Scp\\QichengTable.cse")},
+      {"Scp/SamsaraLightEffect.cse", "CConfigSamsaraLight",
+       failed("Data\\Scp\\SamsaraLightEffect.cse")},
+      {"Scp/AnnualMall.cse", "CConfigMall", none},
+      {"Scp/CrossSvrMall.cse", "CConfigMall", none},
+      {"Scp/DuihuanMall.cse", "CConfigMall", none},
+      {"Scp/XmasMall.cse", "CConfigMall", none},
+      {"Scp/SkillAreaManage.res", "CConfigSkillArea", none},
+      {"Scp/FragmentExchange.cse", "CConfigFragmentExchange", none},
+      {"Scp/WorkSkillScp/EquipDiamond.cse", "CConfigEquipDiamond",
+       {Cp936("新宝石系统 创建配置失败")}},
+      {"Scp/NewDemonInfo.cse", "CNewDemonConfig", created("data\\scp\\NewDemonInfo.cse")},
+      {"Scp/NewDemonLetter.cse", "CNewDemonConfig", created("data\\scp\\NewDemonLetter.cse")},
+      {"Scp/NewDemonPropertys.cse", "CNewDemonConfig",
+       created("data\\scp\\NewDemonPropertys.cse")},
+      {"Scp/NewDemonSkills.cse", "CNewDemonConfig", created("data\\scp\\NewDemonSkills.cse")},
+      {"Scp/NewDemonStartEquipment.cse", "CNewDemonConfig",
+       created("data\\scp\\NewDemonStartEquipment.cse")},
+      {"Scp/NewDemonQuanlityInterval.cse", "CNewDemonConfig",
+       created("data\\scp\\NewDemonQuanlityInterval.cse")},
+      {"Scp/NewDemonQuanlitySkill.cse", "CNewDemonConfig",
+       created("data\\scp\\NewDemonQuanlitySkill.cse")},
+      {"Scp/MSQuadrant.cse", "CConfigMSQuadrant",
+       {LoadFailedLine("Data\\scp\\MSQuadrant.cse"), "m_ConfigMSQuadrant"}},
+  };
+  CopySampleData();
+  for (const Case& c : cases) {
+    const fs::path file = fs::path("Data") / c.file;
+    fs::rename(file, fs::path(file.string() + ".saved"));
+    ClearLines();
+    CConfigCollection collection(m_manager, &m_trace);
+    EXPECT_FALSE(collection.LoadAll()) << c.file;
+    collection.Detach();
+    ASSERT_NE(collection.StoppedAt(), nullptr) << c.file;
+    EXPECT_STREQ(collection.StoppedAt(), c.member) << c.file;
+    // A missing script is also reported by the script reader, first.
+    const size_t readerLines = file.extension() == ".res" ? 1 : 0;
+    ASSERT_EQ(Lines().size(), c.lines.size() + readerLines) << c.file;
+    EXPECT_EQ(std::vector<std::string>(Lines().begin() + readerLines, Lines().end()), c.lines)
+        << c.file;
+    fs::rename(fs::path(file.string() + ".saved"), file);
+  }
+}
+
+// A thing standing at a fixed place of a map.
+class StandingThing : public IThing {
+ public:
+  StandingThing(int32_t mapId, int32_t x, int32_t y) : m_mapId(mapId), m_x(x), m_y(y) {}
+  void Release() override {}
+  uint64_t GetUid() override { return 7; }
+  void ApplyPrivateContext(const void*, uint32_t) override {}
+  void ApplyPublicContext(const void*, uint32_t) override {}
+  void HandleAction(uint32_t, const void*, uint32_t) override {}
+  int32_t GetMapId() override { return m_mapId; }
+  void GetPosition(int32_t* x, int32_t* y) override {
+    *x = m_x;
+    *y = m_y;
+  }
+
+ private:
+  int32_t m_mapId, m_x, m_y;
+};
+
+TEST_F(CollectionTest, SecondHalfSlotsAnswerFromTheSampleData) {
+  CopySampleData();
+  m_collection.Attach(m_manager, &m_trace);
+  ASSERT_TRUE(m_collection.LoadAll());
+  IConfigQuery& query = m_collection;
+  ASSERT_NE(query.FindHorse(801), nullptr);
+  EXPECT_EQ(std::string(query.FindHorse(801)->name), Cp936("白马"));
+  EXPECT_EQ(query.HorseAvatar(801, 2), 8811);
+  EXPECT_EQ(std::string(query.FindQicheng(902)->name), Cp936("中级骑乘"));
+  EXPECT_EQ(std::string(query.TrainAddProp(1, 10)->name), Cp936("力量训练10级"));
+  EXPECT_EQ(query.PetBaseProp(1, 7)->values[0], 28);
+  EXPECT_EQ(query.PetAddProp(1, 1)->values[0], 2);
+  EXPECT_EQ(query.PetGrowthConstants()->forceRateOfPa, 40);
+  EXPECT_EQ(query.PetGrowRate(2), 10);
+  EXPECT_EQ(query.PetCarryRate(6), 12);
+  EXPECT_EQ(std::string(query.FindPetTitle(3)->title), Cp936("神兽"));
+  EXPECT_EQ(query.FindAIPetSkill(4)->skillV2Id, -1);
+  EXPECT_EQ(std::string(query.MSEffectLevel(1)->text), Cp936("攻击提升一级"));
+  EXPECT_EQ(query.MSUpgradeLevel(0, 3, 60001)->values[0], 3);
+  EXPECT_EQ(query.TradeGroupCount(), 2);
+  EXPECT_EQ(*query.TradeGroup(1), (SaleIdList{7003, 7004}));
+  EXPECT_EQ(query.FindTradeSale(7006)->goods[1].goodsId, 20003);
+  EXPECT_EQ(query.TradeCategory(2)->size(), 3u);
+  EXPECT_EQ(query.FindMallSale(7101, 1)->goods[0].goodsId, 20002);
+  EXPECT_EQ(query.FindMallCategory(1, 3)->size(), 2u);
+  EXPECT_EQ(query.FindMallSale(7101, 2), nullptr);
+  EXPECT_EQ(query.SamsaraLight(750, 1), 4);
+  EXPECT_EQ(query.WeaponSoulLevel(10001, 1)->values[3], 8);
+  EXPECT_EQ(query.WeaponSoulLevel(10001, 0)->experience, 100);
+  EXPECT_EQ(query.FindSaintEffect(3)->values.size(), 3u);
+  EXPECT_EQ(query.FindSaintEffectByValue(202)->position, 2);
+  EXPECT_EQ(query.FindFragmentExchange(7502)->values[0], 20002);
+  StandingThing inside(1, 100, 100), outside(2, 100, 100);
+  EXPECT_TRUE(query.InPetForbidArea(&inside, 0));
+  EXPECT_FALSE(query.InPetForbidArea(&inside, 1));
+  EXPECT_FALSE(query.InPetForbidArea(&outside, 0));
+  EXPECT_EQ(query.FindDiamond(61203)->level, 3);
+  EXPECT_EQ(query.MaxDiamondLevel(61201), 5);
+  EXPECT_EQ(query.FindNextDiamondLevel(61104)->gemId, 61105);
+  EXPECT_EQ(query.FindNextDiamondLevel(61105), nullptr);
+  EXPECT_EQ(query.FindDiamondByValue(305)->gemId, 61305);
+  EXPECT_EQ(std::string(query.QuadrantName(2)), Cp936("坤"));
+  EXPECT_EQ(query.QuadrantValue(3, 8), 240);
+  INewDemonConfig* guardians = query.NewDemonConfig();
+  ASSERT_NE(guardians, nullptr);
+  EXPECT_EQ(guardians->FindLevel(14)->column2, 19600);
+  EXPECT_EQ(std::string(guardians->FindProperty(3)->name), Cp936("智力"));
+  EXPECT_EQ(guardians->DrawSkill(1, 4000)->skillId, 2);
+  EXPECT_EQ(guardians->FindStarRingItem(70005)->secondValues[4], 50);
+  EXPECT_EQ(guardians->LetterColumn3(5), 500);
+  EXPECT_EQ(guardians->QualityIntervalValue(3, 3), 50);
+
+  // The pet attributes' block belongs to the collection: every call overwrites it.
+  std::vector<unsigned char> pet(pet_data::kPetDataSize, 0);
+  pet[pet_data::kLevel] = 1;
+  pet[pet_data::kPetKind] = 1;
+  pet[pet_data::kForce] = 100;
+  const PetAttributeBlock* first = query.ComputePetAttributes(pet.data());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->physicalAttack, 40);
+  pet[pet_data::kForce] = 200;
+  EXPECT_EQ(query.ComputePetAttributes(pet.data()), first);
+  EXPECT_EQ(first->physicalAttack, 80);
+  pet[pet_data::kPetKind] = 99;
+  EXPECT_EQ(query.ComputePetAttributes(pet.data()), nullptr);
+  EXPECT_EQ(query.ComputePetAttributes(nullptr), nullptr);
 }
 
 TEST_F(CollectionTest, MembersBeforeTheStopKeepTheirContent) {

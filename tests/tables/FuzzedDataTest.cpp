@@ -106,8 +106,13 @@ TEST_F(FuzzedDataTest, DamagedCopiesNeverCrashTheCollection) {
   const std::set<std::string> members = {
       "CConfigMapInfo", "CConfigCreatureNude", "CConfigMonster", "CConfigGoods",
       "CConfigActorExp", "CConfigActorHeadRes", "CConfigGoodsSound", "CConfigSecret",
-      "CConfigExpDegression", "CConfigSuitEquip", "CConfigCastellanGown",
-      "CConfigAvatarTransfer", "CConfigUpdateActorExp", "CConfigClanPos", "CConfigServers"};
+      "CConfigExpDegression", "CConfigHorse", "CConfigSuitEquip", "CConfigCastellanGown",
+      "CConfigWeaponSoul", "CConfigTrainAddProp", "CConfigPetBaseProp", "CConfigPetAddProp",
+      "CConfigPetBasePropEx", "CConfigPetTitle", "CConfigAIPetSkill", "CConfigAvatarTransfer",
+      "CConfigHorseAvatar", "CConfigMSEffectLevel", "CConfigMSUpgradeProp", "CConfigTradeMall",
+      "CConfigQicheng", "CConfigUpdateActorExp", "CConfigSamsaraLight", "CConfigMall",
+      "CConfigSkillArea", "CConfigFragmentExchange", "CConfigClanPos", "CConfigEquipDiamond",
+      "CNewDemonConfig", "CConfigMSQuadrant", "CConfigServers"};
 
   std::mt19937 random(20261218);
   int stopped = 0;
