@@ -1,11 +1,17 @@
 // Load throughput of the table library against two baselines, on the same files in one run:
 //   tight_pass  one pass over the bytes in memory counting line ends and separators
 //   libcsv      the same CSV read and parsed by libcsv (fields and rows counted)
-// Prints MB/s, the peak heap of one load, and the ratios at the end.
+// Each load is measured twice: cold (every iteration gets fresh pages from the kernel, as the
+// one load of a table in a new process does) and warm (freed heap stays in the process, so
+// the iterations measure the reader's own work). Prints MB/s, page faults per load, the peak
+// heap of one load, and the ratios at the end.
 #include <benchmark/benchmark.h>
 #include <csv.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -21,6 +27,24 @@ namespace {
 
 const int kSizes[] = {1, 10, 50};
 const int kColumns[] = {20, 100};
+
+enum class Heap { kCold, kWarm };
+const char* const kHeapNames[] = {"cold", "warm"};
+
+// Cold: blocks of 128 KB and more are mapped afresh and returned on free, and the heap is
+// trimmed after every iteration. Warm: nothing is returned to the kernel.
+void UseHeap(Heap heap) {
+  const bool warm = heap == Heap::kWarm;
+  mallopt(M_MMAP_THRESHOLD, warm ? 256 << 20 : 128 << 10);
+  mallopt(M_TRIM_THRESHOLD, warm ? 1 << 30 : 128 << 10);
+  if (!warm) malloc_trim(0);
+}
+
+long MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
 
 template <typename Table>
 int32_t LoadOnce(const std::string& path) {
@@ -41,13 +65,23 @@ void ReportPeak(benchmark::State& state, const std::function<void()>& once) {
 }
 
 template <typename Table>
-void LoadTable(benchmark::State& state, const std::string* path, size_t bytes) {
+void LoadTable(benchmark::State& state, const std::string* path, size_t bytes, Heap heap) {
+  UseHeap(heap);
+  long faults = 0;
   for (auto _ : state) {
+    const long before = MinorFaults();
     const int32_t rows = LoadOnce<Table>(*path);
+    faults += MinorFaults() - before;
     if (rows < 0) state.SkipWithError("load failed");
     benchmark::DoNotOptimize(rows);
+    if (heap == Heap::kCold) {
+      state.PauseTiming();
+      malloc_trim(0);
+      state.ResumeTiming();
+    }
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.counters["faults"] = static_cast<double>(faults) / static_cast<double>(state.iterations());
   ReportPeak(state, [path] { LoadOnce<Table>(*path); });
 }
 
@@ -109,19 +143,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-14s %10s %10s %12s %12s %12s\n", "file", "cse MB/s", "csv MB/s",
-                "cse/libcsv", "csv/libcsv", "cse/tight");
-    for (int columns : kColumns) {
-      for (int size : kSizes) {
-        const std::string suffix = "/" + std::to_string(columns) + "cols/" + std::to_string(size) + "MB";
-        const double cse = m_rates["cse_load" + suffix];
-        const double csv = m_rates["csv_load" + suffix];
-        const double libcsv = m_rates["libcsv" + suffix];
-        const double tight = m_rates["tight_pass" + suffix];
-        if (libcsv <= 0 || tight <= 0) continue;
-        std::printf("%-14s %10.0f %10.0f %12.2f %12.2f %12.3f   (csv/tight %.3f)\n",
-                    suffix.c_str() + 1, cse / 1e6, csv / 1e6, cse / libcsv, csv / libcsv,
-                    cse / tight, csv / tight);
+    for (const char* heap : kHeapNames) {
+      std::printf("\n%s heap: %-14s %9s %9s %11s %11s %10s %10s\n", heap, "file", "cse MB/s",
+                  "csv MB/s", "cse/libcsv", "csv/libcsv", "cse/tight", "csv/tight");
+      for (int columns : kColumns) {
+        for (int size : kSizes) {
+          const std::string file = std::to_string(columns) + "cols/" + std::to_string(size) + "MB";
+          const double cse = m_rates["cse_load/" + file + "/" + heap];
+          const double csv = m_rates["csv_load/" + file + "/" + heap];
+          const double libcsv = m_rates["libcsv/" + file];
+          const double tight = m_rates["tight_pass/" + file];
+          if (libcsv <= 0 || tight <= 0) continue;
+          std::printf("%*s %-14s %9.0f %9.0f %11.2f %11.2f %10.3f %10.3f\n",
+                      static_cast<int>(std::strlen(heap) + 6), "", file.c_str(), cse / 1e6,
+                      csv / 1e6, cse / libcsv, csv / libcsv, cse / tight, csv / tight);
+        }
       }
     }
   }
@@ -144,10 +180,15 @@ int main(int argc, char** argv) {
       files.push_back(bench::MakeSampleFile(directory, size, columns));
       const bench::SampleFile& f = files.back();
       const std::string suffix = "/" + std::to_string(columns) + "cols/" + std::to_string(size) + "MB";
-      benchmark::RegisterBenchmark(("cse_load" + suffix).c_str(), LoadTable<tablekeep::CCseTable>,
-                                   &f.csePath, f.cseText.size())->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark(("csv_load" + suffix).c_str(), LoadTable<tablekeep::CCsvTable>,
-                                   &f.csvPath, f.csvText.size())->Unit(benchmark::kMillisecond);
+      for (Heap heap : {Heap::kCold, Heap::kWarm}) {
+        const std::string name = suffix + "/" + kHeapNames[static_cast<int>(heap)];
+        benchmark::RegisterBenchmark(("cse_load" + name).c_str(), LoadTable<tablekeep::CCseTable>,
+                                     &f.csePath, f.cseText.size(), heap)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("csv_load" + name).c_str(), LoadTable<tablekeep::CCsvTable>,
+                                     &f.csvPath, f.csvText.size(), heap)
+            ->Unit(benchmark::kMillisecond);
+      }
       benchmark::RegisterBenchmark(("tight_pass" + suffix).c_str(), TightPass, &f.csvText)
           ->Unit(benchmark::kMillisecond);
       benchmark::RegisterBenchmark(("libcsv" + suffix).c_str(), Libcsv, &f.csvPath,
