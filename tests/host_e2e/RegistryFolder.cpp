@@ -4,52 +4,19 @@
 
 #include <algorithm>
 
-namespace {
-
-void CopyTree(const std::string& from, const std::string& to,
-              const std::vector<std::string>& leftOut) {
-  CreateDirectoryA(to.c_str(), nullptr);
-  WIN32_FIND_DATAA entry;
-  HANDLE find = FindFirstFileA((from + "\\*").c_str(), &entry);
-  if (find == INVALID_HANDLE_VALUE) return;
-  do {
-    const std::string name = entry.cFileName;
-    if (name == "." || name == ".." || name == "Log") continue;
-    if (std::find(leftOut.begin(), leftOut.end(), name) != leftOut.end()) continue;
-    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      CopyTree(from + "\\" + name, to + "\\" + name, leftOut);
-    } else if (name.size() < 4 || name.substr(name.size() - 4) != ".exe") {
-      CopyFileA((from + "\\" + name).c_str(), (to + "\\" + name).c_str(), FALSE);
-    }
-  } while (FindNextFileA(find, &entry));
-  FindClose(find);
-}
-
-void RemoveTree(const std::string& folder) {
-  WIN32_FIND_DATAA entry;
-  HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &entry);
-  if (find == INVALID_HANDLE_VALUE) return;
-  do {
-    const std::string name = entry.cFileName;
-    if (name == "." || name == "..") continue;
-    const std::string path = folder + "\\" + name;
-    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-      RemoveTree(path);
-    else
-      DeleteFileA(path.c_str());
-  } while (FindNextFileA(find, &entry));
-  FindClose(find);
-  RemoveDirectoryA(folder.c_str());
-}
-
-}  // namespace
+#include "tests/support/GameFolder.h"
 
 std::string PrepareFolder(const std::string& name, const std::vector<std::string>& leftOut) {
   const std::string runs = WindowsPath(ZO_E2E_RUNS_DIR);
   CreateDirectoryA(runs.c_str(), nullptr);
   const std::string folder = runs + "\\" + name;
-  RemoveTree(folder);
-  CopyTree(WindowsPath(ZO_DIST_DIR), folder, leftOut);
+  testsupport::RemoveFolder(folder);
+  // The registry runs in registry_run.exe, not in the game's program.
+  testsupport::CopyFolder(WindowsPath(ZO_DIST_DIR), folder, true, [&](const std::string& name) {
+    const bool program = name.size() >= 4 && name.substr(name.size() - 4) == ".exe";
+    return name == "Log" || program ||
+           std::find(leftOut.begin(), leftOut.end(), name) != leftOut.end();
+  });
   CopyFileA(WindowsPath(ZO_REGISTRY_RUN).c_str(), (folder + "\\registry_run.exe").c_str(), FALSE);
   return folder;
 }

@@ -7,19 +7,18 @@
 #include <sstream>
 
 namespace testsupport {
-namespace {
-
-void CopyTree(const std::string& from, const std::string& to, bool recurse) {
+void CopyFolder(const std::string& from, const std::string& to, bool recurse,
+                const std::function<bool(const std::string& name)>& leaveOut) {
   CreateDirectoryA(to.c_str(), nullptr);
   WIN32_FIND_DATAA entry;
   HANDLE find = FindFirstFileA((from + "\\*").c_str(), &entry);
   if (find == INVALID_HANDLE_VALUE) return;
   do {
     const std::string name = entry.cFileName;
-    if (name == "." || name == "..") continue;
+    if (name == "." || name == ".." || (leaveOut && leaveOut(name))) continue;
     const std::string source = from + "\\" + name, target = to + "\\" + name;
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      if (recurse && name != "Log") CopyTree(source, target, true);
+      if (recurse) CopyFolder(source, target, true, leaveOut);
     } else {
       CopyFileA(source.c_str(), target.c_str(), FALSE);
     }
@@ -27,7 +26,7 @@ void CopyTree(const std::string& from, const std::string& to, bool recurse) {
   FindClose(find);
 }
 
-void DeleteTree(const std::string& path) {
+void RemoveFolder(const std::string& path) {
   WIN32_FIND_DATAA entry;
   HANDLE find = FindFirstFileA((path + "\\*").c_str(), &entry);
   if (find != INVALID_HANDLE_VALUE) {
@@ -36,15 +35,13 @@ void DeleteTree(const std::string& path) {
       if (name == "." || name == "..") continue;
       const std::string child = path + "\\" + name;
       SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) DeleteTree(child);
+      if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveFolder(child);
       else DeleteFileA(child.c_str());
     } while (FindNextFileA(find, &entry));
     FindClose(find);
   }
   RemoveDirectoryA(path.c_str());
 }
-
-}  // namespace
 
 std::string DistFolder() { return ZO_DIST_DIR_WINDOWS; }
 
@@ -56,10 +53,11 @@ GameFolder::GameFolder(const std::string& sourceDir, bool withData) {
   std::snprintf(name, sizeof name, "%szo-game-%lu-%ld", temp, GetCurrentProcessId(),
                 InterlockedIncrement(&counter));
   path_ = name;
-  CopyTree(sourceDir, path_, withData);
+  // A log left in the source folder is not part of the game.
+  CopyFolder(sourceDir, path_, withData, [](const std::string& name) { return name == "Log"; });
 }
 
-GameFolder::~GameFolder() { DeleteTree(path_); }
+GameFolder::~GameFolder() { RemoveFolder(path_); }
 
 bool GameFolder::Remove(const std::string& name) const {
   return DeleteFileA(File(name).c_str()) != 0;

@@ -3,9 +3,17 @@
 // build or other tests. The copy is deleted when the object ends.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace testsupport {
+
+// Copies the files of from into to (created when missing), and its subfolders when recurse;
+// entries for which leaveOut(name) is true are not copied.
+void CopyFolder(const std::string& from, const std::string& to, bool recurse,
+                const std::function<bool(const std::string& name)>& leaveOut = nullptr);
+// Deletes a folder with everything in it (read-only files too).
+void RemoveFolder(const std::string& path);
 
 class GameFolder {
  public:
