@@ -19,6 +19,23 @@ struct SyntheticSizes {
   int avatars = 1000;
   int clanLevels = 50;  // times 10 positions
   int servers = 300;
+  int horses = 200;          // mounts, their avatars and as many riding rows
+  int weaponSouls = 2000;    // equipment with 60 weapon soul levels each
+  int saintEffects = 100;    // effect types of 10 values each
+  int trainings = 100;       // ten levels each
+  int petKinds = 150;        // 8 variations and 130 level bonuses each
+  int petTitles = 100;
+  int aiPetSkills = 500;
+  int effectLevels = 1000;
+  int upgradeGems = 60;      // 4 orders times 50 levels each
+  int tradeSales = 2000;
+  int mallSales = 1000;      // in each of the four malls
+  int skillAreas = 500;      // forbidden areas of as many maps
+  int fragments = 1000;
+  int gems = 1500;           // groups of 15 levels
+  int guardianProperties = 200;
+  int guardianSkills = 500;
+  int starRings = 500;
 
   int Goods() const { return equipment + medicaments + warrants + valuables + duties; }
   // Every count scaled by factor (at least 1 each), for quick runs.

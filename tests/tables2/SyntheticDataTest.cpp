@@ -1,0 +1,23 @@
+// The synthetic data set of the benchmark covers every member of the collection: a small
+// copy of it loads completely without a single trace line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/tables/TableTestSupport.h"
+#include "tools/datacheck/DataFolderCheck.h"
+#include "tools/datagen/SyntheticData.h"
+
+namespace {
+
+class SyntheticDataTest : public TableTest {};
+
+TEST_F(SyntheticDataTest, ASmallSetLoadsEveryMemberWithoutALine) {
+  std::string error;
+  ASSERT_TRUE(WriteSyntheticData(".", "", SyntheticSizes().Scaled(0.02), &error)) << error;
+  const DataCheckResult result = CheckDataFolder(".");
+  EXPECT_TRUE(result.loaded) << result.stoppedAt;
+  EXPECT_TRUE(result.lines.empty()) << result.lines.front();
+}
+
+}  // namespace
