@@ -20,8 +20,7 @@ bool CConfigMSUpgradeProp::Read(ITableObject* table, ResScriptNode*, const char*
       LogMessage(Trace(), "%s", table_text::kMSUpgradeLevelTooHigh);
       return true;
     }
-    MSUpgradeRecord& record =
-        m_orders[order].try_emplace(gemId, ZeroRecord<MSUpgradeRecord>()).first->second;
+    MSUpgradeRecord& record = FindOrAddZero(m_orders[order], gemId);
     MSUpgradeLevelEntry& entry = record.levels[level - 1];
     entry.level = level;
     row.Ints(entry.values, 3, 11);

@@ -15,8 +15,7 @@ int32_t CConfigNewDemonInfo::Parse(ITableObject* table, ResScriptNode*, const ch
       LogMessage(Trace(), guardian_text::kLevelOutOfRange, kGuardianMaxLevel, shown);
       return true;
     }
-    NewDemonLevelRecord& record =
-        m_levels.try_emplace(level, ZeroRecord<NewDemonLevelRecord>()).first->second;
+    NewDemonLevelRecord& record = FindOrAddZero(m_levels, level);
     if (record.mark >= 1 && record.mark <= kGuardianMaxLevel) {
       LogMessage(Trace(), guardian_text::kLevelRepeated, level, shown);
       return true;

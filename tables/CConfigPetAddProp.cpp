@@ -15,8 +15,7 @@ bool CConfigPetAddProp::Read(ITableObject* table, ResScriptNode*, const char*) {
       LogMessage(Trace(), "%s", table_text::kPetLevelOutOfRange);
       return true;
     }
-    PetAddPropRecord& record =
-        m_kinds.try_emplace(kind, ZeroRecord<PetAddPropRecord>()).first->second;
+    PetAddPropRecord& record = FindOrAddZero(m_kinds, kind);
     PetAddPropEntry& entry = record.levels[level - 1];
     entry.level = level;
     entry.petKind = kind;

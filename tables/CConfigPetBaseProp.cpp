@@ -15,8 +15,7 @@ bool CConfigPetBaseProp::Read(ITableObject* table, ResScriptNode*, const char*) 
       LogMessage(Trace(), "%s", table_text::kPetVariationTooHigh);
       return true;
     }
-    PetBasePropRecord& record =
-        m_kinds.try_emplace(kind, ZeroRecord<PetBasePropRecord>()).first->second;
+    PetBasePropRecord& record = FindOrAddZero(m_kinds, kind);
     PetBasePropEntry& entry = record.variations[variation];
     entry = ZeroRecord<PetBasePropEntry>();
     entry.variation = variation;

@@ -1,5 +1,7 @@
 #include "tables/CConfigWeaponSoul.h"
 
+#include <vector>
+
 #include "diag/TraceHelper.h"
 #include "tables/MapLookup.h"
 #include "tables/TableFindings.h"
@@ -92,28 +94,40 @@ bool CConfigWeaponSoul::ReadDevelopment(ITableObject* table) {
 
 bool CConfigWeaponSoul::ReadExperience(ITableObject* table) {
   if (table == nullptr) return false;
-  Development development = m_development;
+  // The experience of every row, applied to the live records only when the whole file passed.
+  struct Pending {
+    WeaponSoulRecord* record;
+    int32_t experience[kWeaponSoulLevels];
+  };
+  std::vector<Pending> pending;
   const bool read = ForEachRow(table, 1, [&](const TableRow& row) {
     const int32_t equipmentId = row.Int(1);
-    auto found = development.find(equipmentId);
-    if (found == development.end()) {
+    auto found = m_development.find(equipmentId);
+    if (found == m_development.end()) {
       LogMessage(Trace(), table_text::kWeaponSoulNotFound, table_text::kWeaponSoulExpFile,
                  equipmentId, table_text::kWeaponSoulDevFile);
       return true;
     }
+    Pending update;
+    update.record = &found->second;
     for (int32_t level = 0; level < kWeaponSoulLevels; ++level) {
-      const int32_t experience = row.Int(2 + level);
-      if (experience > kMaxExperience) {
+      update.experience[level] = row.Int(2 + level);
+      if (update.experience[level] > kMaxExperience) {
         LogMessage(Trace(), table_text::kWeaponSoulExpTooHigh, table_text::kWeaponSoulExpFile,
                    equipmentId);
         return false;
       }
-      found->second.levels[level].experience = experience;
     }
+    pending.push_back(update);
     return true;
   });
-  if (read) m_development.swap(development);
-  return read;
+  if (!read) return false;
+  for (const Pending& update : pending) {
+    for (int32_t level = 0; level < kWeaponSoulLevels; ++level) {
+      update.record->levels[level].experience = update.experience[level];
+    }
+  }
+  return true;
 }
 
 bool CConfigWeaponSoul::ReadSaintEffects(ITableObject* table) {

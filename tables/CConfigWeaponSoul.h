@@ -1,8 +1,9 @@
 // Weapon souls, from three files in this order: development levels per equipment
 // (WeaponSoulDev.cse), the experience of each level merged into them (WeaponSoulExp.cse), and
 // the saint effect types with their values and a reverse index (SaintWeaponSoulETable.cse).
-// The first two are read into a temporary copy that replaces the live one only when the whole
-// file passed its checks. Reloads on update; its load writes no line of its own.
+// The first two are read all-or-nothing: the development file into a new map that replaces the
+// live one, the experience into a list applied to it, each only when the whole file passed its
+// checks. Reloads on update; its load writes no line of its own.
 #pragma once
 
 #include <map>
