@@ -65,12 +65,14 @@ bool CConfigWeaponSoul::ReadDevelopment(ITableObject* table) {
   Development development;
   const bool read = ForEachRow(table, 1, [&](const TableRow& row) {
     const int32_t equipmentId = row.Int(1);
-    if (development.count(equipmentId) != 0) {
+    auto slot = development.lower_bound(equipmentId);
+    if (slot != development.end() && slot->first == equipmentId) {
       LogMessage(Trace(), table_text::kEquipmentIdRepeated, table_text::kWeaponSoulDevFile,
                  equipmentId);
       return false;
     }
-    WeaponSoulRecord record = ZeroRecord<WeaponSoulRecord>();
+    WeaponSoulRecord& record =
+        development.emplace_hint(slot, equipmentId, ZeroRecord<WeaponSoulRecord>())->second;
     record.equipmentId = equipmentId;
     const int32_t first = row.Int(2);
     const int32_t second = row.Int(3);
@@ -85,7 +87,6 @@ bool CConfigWeaponSoul::ReadDevelopment(ITableObject* table) {
       entry.second = second;
       entry.experience = -1;
     }
-    development.emplace(equipmentId, record);
     return true;
   });
   if (read) m_development.swap(development);
