@@ -16,8 +16,9 @@ bool CConfigMSQuadrant::Read(ITableObject* table, ResScriptNode*, const char*) {
   if (table == nullptr) return false;
   Reset();
   return ForEachRow(table, 0, [this](const TableRow& row) {
-    const int32_t quadrant = row.Int(0) - 1;
-    if (quadrant < 0 || quadrant >= kQuadrants) return false;
+    const int32_t number = row.Int(0);
+    if (number < 1 || number > kQuadrants) return false;
+    const int32_t quadrant = number - 1;
     CopyText(m_names[quadrant], kNameSize, row.Text(1));
     for (int32_t valueRow = 1; valueRow < kValueRows; ++valueRow) {
       m_values[valueRow][quadrant] = row.Int(1 + valueRow);

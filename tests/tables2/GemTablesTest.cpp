@@ -79,6 +79,10 @@ TEST_F(GemTablesTest, AQuadrantOutsideOneToEightStopsTheLoad) {
   EXPECT_TRUE(Update(path));
   EXPECT_STREQ(table.QuadrantName(2), "");  // every load starts from empty
   EXPECT_STREQ(table.QuadrantName(5), "name5");
+  for (const char* number : {"0", "-2147483648", "x"}) {
+    WriteCse(path, Csv({"quadrant,name", std::string(number) + ",bad,1,1,1"}));
+    EXPECT_FALSE(Update(path)) << number;
+  }
 }
 
 TEST_F(GemTablesTest, UpgradeLevelsAccumulatePerGemAndGapsAnswerNull) {
