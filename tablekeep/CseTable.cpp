@@ -1,8 +1,7 @@
 #include "tablekeep/CseTable.h"
 
-#include <cstdlib>
+#include <utility>
 
-#include "tablekeep/CseText.h"
 #include "tablekeep/TableLimits.h"
 
 namespace tablekeep {
@@ -17,20 +16,26 @@ bool CCseTable::LoadFile(const char* path) {
   return LoadText(text);
 }
 
+TextProgress CCseTable::Progress() const {
+  TextProgress progress;
+  progress.done = m_text.Position();
+  progress.total = m_text.Length();
+  return progress;
+}
+
 bool CCseTable::LoadText(CCseText& text) {
-  char* line = static_cast<char*>(std::malloc(kLineBufferSize));
-  if (line == nullptr) return false;
-  bool ok = text.ReadLine(line, kLineBufferSize) == CCseText::LineResult::kLine && SplitHeader(line);
-  while (ok) {
-    const CCseText::LineResult result = text.ReadLine(line, kLineBufferSize);
-    if (result == CCseText::LineResult::kEnd) break;
-    if (result == CCseText::LineResult::kTooLong) continue;
-    CTableRow* row = SplitRow(line);
-    if (row == nullptr) continue;
-    if (row->GetCount() == 0 || !KeepRow(row)) row->Release();
+  m_text = std::move(text);
+  LineSpan line;
+  if (m_text.NextLine(kLineBufferSize, &line) != CCseText::LineResult::kLine ||
+      !SplitHeader(line, Progress())) {
+    return false;
   }
-  std::free(line);
-  return ok;
+  for (;;) {
+    const CCseText::LineResult result = m_text.NextLine(kLineBufferSize, &line);
+    if (result == CCseText::LineResult::kEnd) break;
+    if (result == CCseText::LineResult::kLine) AddRow(line, Progress());  // unbuilt rows are skipped
+  }
+  return true;
 }
 
 }  // namespace tablekeep

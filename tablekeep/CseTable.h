@@ -1,11 +1,10 @@
 // A table read from a scrambled CSE file.
 #pragma once
 
+#include "tablekeep/CseText.h"
 #include "tablekeep/TableBase.h"
 
 namespace tablekeep {
-
-class CCseText;
 
 class CCseTable : public CTableBase {
  public:
@@ -18,8 +17,14 @@ class CCseTable : public CTableBase {
   virtual ITableObject* AsTableObject();
   virtual ~CCseTable() = default;
 
-  // The same load over a text already read into memory (the fuzz target and the tool).
+  // The same load over a text already read into memory (the fuzz target and the tool); the
+  // table takes the text over.
   bool LoadText(CCseText& text);
+
+ private:
+  TextProgress Progress() const;
+
+  CCseText m_text;  // the unscrambled file; the rows' cells point into it
 };
 
 }  // namespace tablekeep

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "sdk/Platform.h"
 #include "tablekeep/Unscramble.h"
@@ -18,9 +19,17 @@ constexpr long kMaxFileLength = 0x7FFFFFF0L;
 
 CCseText::~CCseText() { std::free(m_buffer); }
 
+CCseText& CCseText::operator=(CCseText&& other) noexcept {
+  std::swap(m_buffer, other.m_buffer);
+  std::swap(m_length, other.m_length);
+  std::swap(m_cursor, other.m_cursor);
+  return *this;
+}
+
 bool CCseText::Allocate(uint32_t length) {
   if (length == 0) return false;
-  const uint32_t size = (length + 3u + 7u) & ~7u;
+  // The transform's last 8-byte group, then the room the line scan reads past a line's end.
+  const uint32_t size = ((length + 3u + 7u) & ~7u) + static_cast<uint32_t>(kScanPadding);
   m_buffer = static_cast<uint8_t*>(std::malloc(size));
   if (m_buffer == nullptr) return false;
   std::memset(m_buffer + length, 0, size - length);
@@ -59,13 +68,13 @@ bool CCseText::OpenMemory(const uint8_t* data, uint32_t length) {
   return true;
 }
 
-CCseText::LineResult CCseText::ReadLine(char* destination, int32_t size) {
-  if (m_buffer == nullptr || destination == nullptr || m_cursor >= m_length ||
+CCseText::LineResult CCseText::NextLine(int32_t size, LineSpan* line) {
+  if (m_buffer == nullptr || line == nullptr || m_cursor >= m_length ||
       m_buffer[m_cursor] == '\0') {
     return LineResult::kEnd;
   }
   // The CR written after the text bounds the search.
-  const uint8_t* start = m_buffer + m_cursor;
+  uint8_t* start = m_buffer + m_cursor;
   const uint8_t* cr = static_cast<const uint8_t*>(std::memchr(start, '\r', m_length + 1 - m_cursor));
   const uint32_t crPos = static_cast<uint32_t>(cr - m_buffer);
   if (crPos >= m_length) return LineResult::kEnd;  // a last line without its own CR LF
@@ -75,9 +84,8 @@ CCseText::LineResult CCseText::ReadLine(char* destination, int32_t size) {
     platform::DebugOutput("pString size too small!\r\n");
     return LineResult::kTooLong;
   }
-  std::memcpy(destination, start, count);
-  destination[count] = '\n';
-  destination[count + 1] = '\0';
+  line->start = reinterpret_cast<char*>(start);
+  line->length = static_cast<int32_t>(count);
   m_cursor = crPos + 2u;
   return LineResult::kLine;
 }

@@ -1,7 +1,10 @@
-// A whole CSE file read into memory and unscrambled, read line by line.
+// A whole CSE file read into memory and unscrambled, handed out line by line where it lies.
+// The table that reads it keeps it: its rows point into it.
 #pragma once
 
 #include <cstdint>
+
+#include "tablekeep/SplitLine.h"
 
 namespace tablekeep {
 
@@ -13,6 +16,8 @@ class CCseText {
   ~CCseText();
   CCseText(const CCseText&) = delete;
   CCseText& operator=(const CCseText&) = delete;
+  // Takes over other's text and read position; other is left empty.
+  CCseText& operator=(CCseText&& other) noexcept;
 
   // Reads and unscrambles the file; false when it cannot be opened, is empty, cannot be read
   // whole or its buffer cannot be allocated.
@@ -20,11 +25,15 @@ class CCseText {
   // Takes over a text already in memory (length bytes at data, scrambled); used by the fuzz
   // target and the tool. Same failures as Open.
   bool OpenMemory(const uint8_t* data, uint32_t length);
-  // Copies the next line into destination (size bytes) with its CR LF replaced by LF and a NUL.
-  // kTooLong: the line does not fit ("pString size too small!" to the debugger output); the
-  // next call then returns an empty line. kEnd: a NUL starts the line, or the rest of the text
-  // has no CR LF of its own.
-  LineResult ReadLine(char* destination, int32_t size);
+  // The next line, up to its CR, where it lies (followed by the CR, which the line may
+  // overwrite); the read position moves past the CR and the byte after it. size is the line
+  // buffer of the format: a line of more than size - 2 bytes is kTooLong ("pString size too
+  // small!" to the debugger output), and the next call then returns an empty line. kEnd: a
+  // NUL starts the line, or the rest of the text has no CR of its own.
+  LineResult NextLine(int32_t size, LineSpan* line);
+  // How far the reading has come.
+  uint32_t Position() const { return m_cursor; }
+  uint32_t Length() const { return m_length; }
 
  private:
   bool Allocate(uint32_t length);

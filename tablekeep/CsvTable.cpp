@@ -1,9 +1,5 @@
 #include "tablekeep/CsvTable.h"
 
-#include <cstdlib>
-
-#include "tablekeep/TableLimits.h"
-
 namespace tablekeep {
 
 int32_t CCsvTable::GetCount() { return m_rowCount; }
@@ -21,22 +17,29 @@ bool CCsvTable::LoadFile(const char* path) {
   return ok;
 }
 
-bool CCsvTable::LoadStream(std::FILE* file) {
-  char* line = static_cast<char*>(std::malloc(kLineBufferSize));
-  if (line == nullptr) return false;
-  bool ok = std::fgets(line, kLineBufferSize, file) != nullptr && SplitHeader(line);
-  while (ok && std::fgets(line, kLineBufferSize, file) != nullptr) {
-    CTableRow* row = SplitRow(line);
-    if (row == nullptr) {
-      ok = false;
-    } else if (row->GetCount() == 0) {
-      row->Release();
-    } else if (!KeepRow(row)) {
-      row->Release();
-      ok = false;
-    }
+TextProgress CCsvTable::Progress() const {
+  TextProgress progress;
+  progress.done = m_text.Position();
+  progress.total = m_text.Length();
+  return progress;
+}
+
+bool CCsvTable::NextPiece(LineSpan* piece, bool* ok) {
+  bool cut = false;
+  if (!m_text.NextPiece(piece, &cut)) return false;
+  if (cut) {
+    *piece = CopyLine(*piece, Progress());
+    *ok = piece->start != nullptr;
   }
-  std::free(line);
+  return *ok;
+}
+
+bool CCsvTable::LoadStream(std::FILE* file) {
+  if (!m_text.Read(file)) return false;
+  LineSpan piece;
+  bool ok = true;
+  if (!NextPiece(&piece, &ok) || !SplitHeader(piece, Progress())) return false;
+  while (ok && NextPiece(&piece, &ok)) ok = AddRow(piece, Progress());
   if (ok) {
     m_rowCount = RowListSize();
   } else {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "tablekeep/CsvText.h"
 #include "tablekeep/TableBase.h"
 
 namespace tablekeep {
@@ -24,7 +25,14 @@ class CCsvTable : public CTableBase {
   bool LoadStream(std::FILE* file);
 
  private:
+  TextProgress Progress() const;
+  // The next piece, ready to be cut: a piece that ends in the middle of a line is cut in a
+  // copy, since the byte after it belongs to the next piece. False at the end of the text;
+  // *ok false when memory runs out.
+  bool NextPiece(LineSpan* piece, bool* ok);
+
   int32_t m_rowCount = 0;
+  CCsvText m_text;  // the file's text; the rows' cells point into it
 };
 
 }  // namespace tablekeep

@@ -1,8 +1,10 @@
-// What CCseTable and CCsvTable share: the header, the rows in file order and a copy of each
-// row's first cell as read (so a row is still found by name after a reader converted that cell
-// in place), and the lookups over them.
+// What CCseTable and CCsvTable share: the header, the rows in file order and, for each row, its
+// first cell's text as read (so a row is still found by name after a reader converted that
+// cell in place), and the lookups over them. The cut lines stay in the text buffer that the
+// derived table holds; rows and cells live in the table's arena.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 
@@ -12,6 +14,12 @@
 #include "tablekeep/TableRow.h"
 
 namespace tablekeep {
+
+// How far a load has come through its text, in bytes: sizes the arena's blocks.
+struct TextProgress {
+  size_t done = 0;
+  size_t total = 0;
+};
 
 class CTableBase : public ITableObject {
  public:
@@ -36,25 +44,38 @@ class CTableBase : public ITableObject {
   CTableBase() : m_header(this) {}
   ~CTableBase();
 
-  // Splits the header line, choosing the file's separator from it.
-  bool SplitHeader(char* line);
-  // Splits a data line into a new row. Returns the row (owned by the caller until kept), or
-  // null when it cannot be created or split.
-  CTableRow* SplitRow(char* line);
-  // Appends a row that has at least one cell. False when memory runs out (row not kept).
-  bool KeepRow(CTableRow* row);
+  // Cuts the header line in place, choosing the file's separator from it. False when memory
+  // runs out.
+  bool SplitHeader(const LineSpan& line, const TextProgress& progress);
+  // Cuts a data line in place into a new row and keeps it when it has cells. False when
+  // memory runs out (nothing kept).
+  bool AddRow(const LineSpan& line, const TextProgress& progress);
+  // A copy of line in the arena, with room for the scan after it; for lines that cannot be cut
+  // where they lie. An empty span when memory runs out.
+  LineSpan CopyLine(const LineSpan& line, const TextProgress& progress);
   int32_t RowListSize() const { return static_cast<int32_t>(m_rows.size()); }
   // Releases every row and empties rows and keys.
   void ReleaseRows();
 
  private:
+  // What the table keeps beside each row value: the row's first cell text as read (in the
+  // table's own text) and the row as made.
+  struct RowKey {
+    const char* key;
+    const ITableObject* row;
+  };
+
+  // Room for size bytes in the arena (a new block sized for the rest of the text when the
+  // current one is short); null when memory runs out.
+  void* Reserve(size_t size, const TextProgress& progress);
+  size_t NextBlockSize(const TextProgress& progress) const;
+
   CRowArena m_arena;  // declared first: freed after every row is released
-  // Chunked lists: growing them never moves the values handed out, nor copies them.
+  // Chunked lists: growing them moves nothing and copies nothing.
   std::deque<TableValue> m_rows;
-  std::deque<const char*> m_keys;  // copies in m_arena of each row's first cell as read
+  std::deque<RowKey> m_keys;
   CTableRow m_header;
   char m_separator = ' ';
-  LineCells m_cells;  // scratch of the line being split
 };
 
 }  // namespace tablekeep

@@ -1,16 +1,15 @@
-// One parsed line of a flat table: a private copy of the line and a text value per cell
-// pointing into it. Rows belong to their table, which releases them.
+// One parsed line of a flat table: a text value per cell, pointing into the line's text where
+// the table holds it. Rows belong to their table, which releases them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "sdk/ITableObject.h"
 
 namespace tablekeep {
 
-class CRowArena;
 class CTableBase;
-struct LineCells;
 
 class CTableRow : public ITableObject {
  public:
@@ -23,30 +22,22 @@ class CTableRow : public ITableObject {
   TableValue* GetByIndex(int32_t index) override;
   TableValue* ItemByName(const char* name) override;
   TableValue* ItemByIndex(int32_t index) override;
-  // Destroys a row made by Create; its storage returns with its table's arena. Never called on
-  // a table's header.
+  // Destroys a row; its storage returns with its table's arena. Never called on a header.
   void Release() override;
-  virtual ~CTableRow();
+  virtual ~CTableRow() = default;
 
-  // A new row of owner holding a copy of the cut line: the object, its cells and its text in
-  // one piece of arena (the owner's). Null when memory runs out.
-  static CTableRow* Create(CTableBase* owner, CRowArena& arena, const char* line,
-                           const LineCells& cells);
-  // Fills a row held by value (a table's header) with a copy of the cut line. False (row
-  // unchanged) when memory runs out.
-  bool Assign(const char* line, const LineCells& cells);
-  // Text of cell 0, or null when the row has no cells.
-  const char* FirstCellText() const;
+  // Called by the table while it loads: the row's cells (count of them) and the cut line they
+  // point into, both owned by the table.
+  void Set(TableValue* cells, char* text, int32_t count);
 
  private:
-  // Copies the line into text and points one text cell at each offset.
-  void Fill(TableValue* cells, char* text, const char* line, const LineCells& lineCells);
-
   CTableBase* m_owner;
   TableValue* m_cells = nullptr;
   char* m_text = nullptr;
   int32_t m_cellCount = 0;
-  void* m_storage = nullptr;  // the separate block of cells and text (Assign only)
 };
+
+// Bytes of a row object in the arena, rounded so that its cells can follow it.
+constexpr size_t kRowBytes = (sizeof(CTableRow) + alignof(TableValue) - 1) & ~(alignof(TableValue) - 1);
 
 }  // namespace tablekeep

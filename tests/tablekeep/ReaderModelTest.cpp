@@ -8,38 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/tablekeep/LineModel.h"
 #include "tests/tablekeep/TablekeepFixture.h"
 
 namespace {
 
 constexpr int kBufferSize = 8192;
-constexpr int kMaxCells = 1024;
-
-// The cells of one line in its buffer (NUL-terminated where the buffer ends), cut byte by byte.
-Cells ModelSplit(char* line, char separator) {
-  const bool keepEmpty = separator == ',';
-  std::vector<char*> starts;
-  bool between = true;
-  char* p = line;
-  for (; *p != '\0' && *p != '\r' && *p != '\n'; ++p) {
-    if (*p == separator) {
-      *p = '\0';
-      if (keepEmpty && between) starts.push_back(p);
-      if (!keepEmpty || !between) between = true;
-    } else if (between) {
-      starts.push_back(p);
-      between = false;
-    }
-    if (static_cast<int>(starts.size()) == kMaxCells) {
-      ++p;
-      break;
-    }
-  }
-  *p = '\0';
-  Cells cells;
-  for (char* start : starts) cells.emplace_back(start);
-  return cells;
-}
 
 char ModelSeparator(const char* header) {
   for (const char* p = header; *p != '\0' && *p != '\r'; ++p) {

@@ -1,6 +1,7 @@
 // The in-place transform on whole and partial 8-byte groups, against a byte-wise reference.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tablekeep/CseText.h"
@@ -37,15 +38,15 @@ TEST(CseText, OverlongLineIsReportedThenReadsAsAnEmptyLine) {
   tablekeep::CCseText text;
   ASSERT_TRUE(text.OpenMemory(reinterpret_cast<const uint8_t*>(file.data()),
                               static_cast<uint32_t>(file.size())));
-  char line[8];
+  tablekeep::LineSpan line;
   using Result = tablekeep::CCseText::LineResult;
-  EXPECT_EQ(text.ReadLine(line, 7), Result::kTooLong);  // 6 bytes + LF + NUL do not fit in 7
-  EXPECT_EQ(text.ReadLine(line, 7), Result::kLine);
-  EXPECT_STREQ(line, "\n");
-  EXPECT_EQ(text.ReadLine(line, 7), Result::kLine);
-  EXPECT_STREQ(line, "xy\n");
-  EXPECT_EQ(text.ReadLine(line, 7), Result::kEnd);
-  EXPECT_EQ(text.ReadLine(line, 7), Result::kEnd);
+  EXPECT_EQ(text.NextLine(7, &line), Result::kTooLong);  // 6 bytes + LF + NUL do not fit in 7
+  ASSERT_EQ(text.NextLine(7, &line), Result::kLine);
+  EXPECT_EQ(std::string(line.start, line.length), "");
+  ASSERT_EQ(text.NextLine(7, &line), Result::kLine);
+  EXPECT_EQ(std::string(line.start, line.length + 1), "xy\r");  // the line, then its CR
+  EXPECT_EQ(text.NextLine(7, &line), Result::kEnd);
+  EXPECT_EQ(text.NextLine(7, &line), Result::kEnd);
 }
 
 TEST(CseText, EmptyOrNullInputIsRefused) {
@@ -54,8 +55,8 @@ TEST(CseText, EmptyOrNullInputIsRefused) {
   EXPECT_FALSE(text.OpenMemory(&byte, 0));
   EXPECT_FALSE(text.OpenMemory(nullptr, 3));
   EXPECT_FALSE(text.Open(nullptr));
-  char line[8];
-  EXPECT_EQ(text.ReadLine(line, sizeof line), tablekeep::CCseText::LineResult::kEnd);
+  tablekeep::LineSpan line;
+  EXPECT_EQ(text.NextLine(8192, &line), tablekeep::CCseText::LineResult::kEnd);
 }
 
 }  // namespace
