@@ -28,7 +28,7 @@ int32_t CConfigNewDemonLetter::Parse(ITableObject* table, ResScriptNode*, const 
     }
     NewDemonLetterRecord& letter = m_letters[id - 1];
     std::memset(letter.name, 0, sizeof letter.name);
-    row.CopyTextTo(letter.name, 1);
+    CopyText(letter.name, kGuardianNameBytes, row.Text(1));  // the 33rd byte stays 0
     letter.column2 = row.Int(2);
     letter.column3 = row.Int(3);
     row.Ints(letter.firstWeights, 4, 5);

@@ -16,8 +16,8 @@ int32_t CConfigNewDemonProperty::Parse(ITableObject* table, ResScriptNode*, cons
     record.propertyId = id;
     record.column3 = row.Int(3);
     record.column4 = row.Int(4);
-    row.CopyTextTo(record.name, 1);
-    row.CopyTextTo(record.description, 2);
+    CopyText(record.name, kGuardianNameBytes, row.Text(1));
+    CopyText(record.description, kGuardianDescriptionBytes, row.Text(2));
     record.flag = row.Int(5) != 1 ? 1 : 0;
     record.column6 = row.Int(6);
     for (int32_t i = 0; i < 6; ++i) {

@@ -24,8 +24,8 @@ int32_t CConfigNewDemonSkill::Parse(ITableObject* table, ResScriptNode*, const c
     NewDemonSkillRecord& record = m_skills[id];
     record = ZeroRecord<NewDemonSkillRecord>();
     record.skillId = id;
-    row.CopyTextTo(record.name, 1);
-    row.CopyTextTo(record.description, 2);
+    CopyText(record.name, kGuardianNameBytes, row.Text(1));
+    CopyText(record.description, kGuardianDescriptionBytes, row.Text(2));
     const int32_t quality = row.Int(3);
     record.quality = quality;
     if (!IsQuality(quality)) {

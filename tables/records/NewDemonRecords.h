@@ -9,6 +9,10 @@
 
 constexpr int kGuardianQualities = 5;  // qualities 1 to 5
 constexpr int kGuardianMaxLevel = 14;
+// The bytes a text column fills, its NUL included: the 33- and 257-byte arrays keep one more
+// byte than the text may take.
+constexpr int kGuardianNameBytes = 32;
+constexpr int kGuardianDescriptionBytes = 256;
 
 // NewDemonInfo.cse, keyed by level.
 struct NewDemonLevelRecord {

@@ -75,7 +75,7 @@ TEST_F(GuardianTablesTest, PropertyRowsAreStoredWhateverTheirFindings) {
   const NewDemonPropertyRecord* property = table.FindProperty(7);
   ASSERT_NE(property, nullptr);
   EXPECT_EQ(Int(property->propertyId), 7);
-  EXPECT_EQ(std::string(property->name), std::string(32, 'p'));
+  EXPECT_EQ(std::string(property->name), std::string(31, 'p'));  // 40 bytes: 31 and the NUL
   EXPECT_STREQ(property->description, "desc");
   EXPECT_EQ(Int(property->column3), 3);
   EXPECT_EQ(Int(property->column4), 4);
@@ -96,7 +96,7 @@ std::string SkillRow(int id, int quality, const std::vector<int>& weights) {
   for (int c = 0; c <= 42; ++c) cells.push_back(std::to_string(1000 + c));
   cells[0] = std::to_string(id);
   cells[1] = "skill" + std::to_string(id);
-  cells[2] = "about " + std::to_string(id);
+  cells[2] = id == 11 ? std::string(300, 'a') : "about " + std::to_string(id);
   cells[3] = std::to_string(quality);
   for (int k = 0; k < 5; ++k) cells[28 + k] = std::to_string(k < static_cast<int>(weights.size()) ? weights[k] : 0);
   std::string line;
@@ -107,14 +107,15 @@ std::string SkillRow(int id, int quality, const std::vector<int>& weights) {
 const char kSkillPath[] = "data\\scp\\NewDemonSkills.cse";
 
 TEST_F(GuardianTablesTest, SkillColumnsLandInTheirFields) {
-  WriteCse(kSkillPath, File({SkillRow(11, 2, {0, 5})}));
+  WriteCse(kSkillPath, File({SkillRow(11, 2, {0, 5}), SkillRow(12, 1, {})}));
   CConfigNewDemonSkill table(m_services, m_random);
   ASSERT_EQ(table.Create(kSkillPath), 1);
   const NewDemonSkillRecord* skill = table.FindSkill(11);
   ASSERT_NE(skill, nullptr);
   EXPECT_EQ(Int(skill->quality), 2);
   EXPECT_STREQ(skill->name, "skill11");
-  EXPECT_STREQ(skill->description, "about 11");
+  EXPECT_STREQ(table.FindSkill(12)->description, "about 12");
+  EXPECT_EQ(std::string(skill->description), std::string(255, 'a'));
   EXPECT_EQ(Int(skill->column4), 1004);
   EXPECT_EQ(Int(skill->column6), 1006);
   EXPECT_EQ(Int(skill->columns11[0]), 1011);
@@ -251,11 +252,12 @@ TEST_F(GuardianTablesTest, LettersKeepWhatALaterFileDoesNotName) {
     EXPECT_EQ(table.LetterColumn3(id), -1);
     EXPECT_EQ(table.LetterColumn14(id), -1);
   }
-  WriteCse(kLetterPath, File({LetterRow(1, "1,1,1,1,1", "0,0,0,0,0"), "2,n"}));
+  WriteCse(kLetterPath, File({LetterRow(1, "1,1,1,1,1", "0,0,0,0,0"), "2," + std::string(40, 'n')}));
   EXPECT_TRUE(Update(kLetterPath));
   EXPECT_EQ(table.LetterColumn2(1), 12);
   EXPECT_EQ(Int(table.FindLetter(1)->firstWeights[0]), 1);
-  EXPECT_STREQ(table.FindLetter(2)->name, "n");
+  EXPECT_EQ(std::string(table.FindLetter(2)->name), std::string(31, 'n'));
+  EXPECT_EQ(table.FindLetter(2)->name[32], 0);
   EXPECT_EQ(table.LetterColumn2(2), 0);
   EXPECT_EQ(table.LetterColumn2(3), 32);  // letters 3 to 5 as they were
   EXPECT_STREQ(table.FindLetter(5)->name, "letter5");
