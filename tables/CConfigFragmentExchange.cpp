@@ -27,7 +27,6 @@ bool CConfigFragmentExchange::Read(ITableObject* table, ResScriptNode*, const ch
   });
 }
 
-const FragmentExchangeRecord* CConfigFragmentExchange::FindFragmentExchange(
-    int32_t saleId) const {
+const FragmentExchangeRecord* CConfigFragmentExchange::FindFragmentExchange(int32_t saleId) const {
   return FindIn(m_exchanges, saleId);
 }

@@ -8,8 +8,7 @@
 #include "tables/ConfigTable.h"
 #include "tables/records/GemRecords.h"
 
-class CConfigFragmentExchange
-    : public CConfigTable<CConfigFragmentExchange, UpdateRule::kReload> {
+class CConfigFragmentExchange : public CConfigTable<CConfigFragmentExchange, UpdateRule::kReload> {
  public:
   static constexpr const char* kPath = "Data\\Scp\\FragmentExchange.cse";
 

@@ -29,7 +29,7 @@ bool CConfigMSUpgradeProp::Read(ITableObject* table, ResScriptNode*, const char*
 }
 
 const MSUpgradeLevelEntry* CConfigMSUpgradeProp::MSUpgradeLevel(int32_t order, int32_t level,
-                                                               int32_t gemId) const {
+                                                                int32_t gemId) const {
   if (order < 0 || order >= kMSUpgradeOrders || level < 1 || level > kMSUpgradeLevels) {
     return nullptr;
   }

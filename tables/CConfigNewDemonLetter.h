@@ -10,8 +10,7 @@ class CConfigNewDemonLetter : public ConfigureBase {
   static constexpr int kLetters = 5;
 
   // Letters 1 to 5 with every other field 0.
-  explicit CConfigNewDemonLetter(TableServices& services,
-                                 IRandomSource& random = RuntimeRandom());
+  explicit CConfigNewDemonLetter(TableServices& services, IRandomSource& random = RuntimeRandom());
 
   // The reader: rows from 1, columns 0 to 14; a letter id outside 1..5 is reported and skipped.
   int32_t Parse(ITableObject* table, ResScriptNode* script, const char* path) override;

@@ -24,7 +24,8 @@ int32_t CConfigNewDemonProperty::Parse(ITableObject* table, ResScriptNode*, cons
       record.bounds[i] = row.Int(7 + i);
       if (i >= 2 && record.bounds[i] <= record.bounds[i - 1]) {
         LogMessage(Trace(), guardian_text::kPropertyBoundsWrong, id, i,
-                   static_cast<int32_t>(record.bounds[i - 1]), static_cast<int32_t>(record.bounds[i]));
+                   static_cast<int32_t>(record.bounds[i - 1]),
+                   static_cast<int32_t>(record.bounds[i]));
       }
     }
     for (int32_t i = 0; i < 5; ++i) record.columns13[i] = row.Int(13 + i);

@@ -9,8 +9,7 @@
 
 class CConfigNewDemonProperty : public ConfigureBase {
  public:
-  explicit CConfigNewDemonProperty(TableServices& services,
-                                   IRandomSource& random = RuntimeRandom())
+  explicit CConfigNewDemonProperty(TableServices& services, IRandomSource& random = RuntimeRandom())
       : ConfigureBase(services, random) {}
 
   // The reader: rows from 1, columns 0 to 28; a repeated id overwrites.

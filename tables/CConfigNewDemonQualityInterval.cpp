@@ -13,8 +13,9 @@ namespace {
 bool IsQuality(int32_t quality) { return quality >= 1 && quality <= kGuardianQualities; }
 
 int32_t Clamp32(int64_t value) {
-  return static_cast<int32_t>(std::max<int64_t>(std::numeric_limits<int32_t>::min(),
-                                                std::min<int64_t>(value, std::numeric_limits<int32_t>::max())));
+  return static_cast<int32_t>(
+      std::max<int64_t>(std::numeric_limits<int32_t>::min(),
+                        std::min<int64_t>(value, std::numeric_limits<int32_t>::max())));
 }
 
 }  // namespace

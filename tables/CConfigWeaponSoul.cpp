@@ -156,7 +156,7 @@ bool CConfigWeaponSoul::ReadSaintEffects(ITableObject* table) {
 }
 
 const WeaponSoulLevelEntry* CConfigWeaponSoul::WeaponSoulLevel(int32_t equipmentId,
-                                                              int32_t level) const {
+                                                               int32_t level) const {
   if (level < 0 || level >= kWeaponSoulLevels) return nullptr;
   const WeaponSoulRecord* record = FindIn(m_development, equipmentId);
   return record != nullptr ? &record->levels[level] : nullptr;

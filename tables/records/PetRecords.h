@@ -173,7 +173,8 @@ static_assert(offsetof(PetBasePropExRecord, growRate) == 20 &&
                   offsetof(PetBasePropExRecord, growth) == 68 &&
                   sizeof(PetBasePropExRecord) == 132,
               "growth record layout");
-static_assert(offsetof(AIPetSkillRecord, name) == 8 && offsetof(AIPetSkillRecord, skillType) == 44 &&
+static_assert(offsetof(AIPetSkillRecord, name) == 8 &&
+                  offsetof(AIPetSkillRecord, skillType) == 44 &&
                   offsetof(AIPetSkillRecord, probabilitys) == 52 &&
                   offsetof(AIPetSkillRecord, probabilitysEx) == 84 &&
                   offsetof(AIPetSkillRecord, imgResId) == 116 && sizeof(AIPetSkillRecord) == 120,

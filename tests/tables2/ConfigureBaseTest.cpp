@@ -111,7 +111,8 @@ TEST_F(ConfigureBaseTest, EachCreateFailureWritesItsMessageThroughTheConfigVaria
 
   EXPECT_EQ(table.Create(nullptr), 0);
   EXPECT_EQ(manager.loads, 0);  // the manager is never asked
-  EXPECT_EQ(logbook.lines, std::vector<std::string>{"ConfigureBase::Create(NULL==szScriptFileName)"});
+  EXPECT_EQ(logbook.lines,
+            std::vector<std::string>{"ConfigureBase::Create(NULL==szScriptFileName)"});
 
   EXPECT_EQ(table.Create(kPath), 0);  // the file is missing
   EXPECT_EQ(logbook.lines.back(), std::string("ConfigureBase::Create(") + kPath + ")");
@@ -138,10 +139,17 @@ TEST_F(ConfigureBaseTest, RandomBounds) {
     int32_t high, low, r, expected;
   };
   const Case cases[] = {
-      {1, 1, 0, 1},          {1, 1, 32767, 1},       {10000, 1, 0, 1},
-      {10000, 1, 32767, 9999}, {10000, 1, 16384, 5000}, {10000, 1, 3, 1},
-      {10000, 1, 4, 2},      {2, 1, 32767, 1},       {0, 1, 32767, 1},
-      {100, 50, 32767, 99},  {-10, 0, 32767, -9},
+      {1, 1, 0, 1},
+      {1, 1, 32767, 1},
+      {10000, 1, 0, 1},
+      {10000, 1, 32767, 9999},
+      {10000, 1, 16384, 5000},
+      {10000, 1, 3, 1},
+      {10000, 1, 4, 2},
+      {2, 1, 32767, 1},
+      {0, 1, 32767, 1},
+      {100, 50, 32767, 99},
+      {-10, 0, 32767, -9},
   };
   for (const Case& c : cases) {
     m_random.Set({c.r});

@@ -53,9 +53,9 @@ TEST_F(GemTablesTest, QuadrantsStoreNamesValuesAndBothWeightBlocks) {
     EXPECT_EQ(table.QuadrantValue(3, q), q * 10 + 3);
     const auto& first = table.Weights(0);
     const auto& second = table.Weights(1);
-    EXPECT_EQ(first.groupB[q - 1].first, q * 100 + 5);   // columns 5, 6
+    EXPECT_EQ(first.groupB[q - 1].first, q * 100 + 5);  // columns 5, 6
     EXPECT_EQ(first.groupB[q - 1].second, q * 100 + 6);
-    EXPECT_EQ(first.groupA[q - 1].first, q * 100 + 7);   // columns 7, 8
+    EXPECT_EQ(first.groupA[q - 1].first, q * 100 + 7);  // columns 7, 8
     EXPECT_EQ(second.groupB[q - 1].second, q * 100 + 10);
     EXPECT_EQ(second.groupA[q - 1].second, q * 100 + 12);
   }
@@ -102,7 +102,7 @@ TEST_F(GemTablesTest, UpgradeLevelsAccumulatePerGemAndGapsAnswerNull) {
   ASSERT_NE(table.MSUpgradeLevel(0, 1, 61101), nullptr);
   EXPECT_EQ(table.MSUpgradeLevel(0, 1, 61101)->values[0], 10);
   EXPECT_EQ(table.MSUpgradeLevel(0, 1, 61101)->values[10], 20);
-  EXPECT_EQ(table.MSUpgradeLevel(0, 2, 61101), nullptr);  // levels 1 and 3 only
+  EXPECT_EQ(table.MSUpgradeLevel(0, 2, 61101), nullptr);        // levels 1 and 3 only
   EXPECT_EQ(table.MSUpgradeLevel(0, 3, 61101)->values[0], 33);  // repeated level overwrites
   EXPECT_EQ(table.MSUpgradeLevel(3, 50, 61101)->level, 50);
   EXPECT_EQ(table.MSUpgradeLevel(1, 1, 61101), nullptr);
@@ -118,7 +118,8 @@ TEST_F(GemTablesTest, UpgradeLevelsAccumulatePerGemAndGapsAnswerNull) {
 
 TEST_F(GemTablesTest, SamsaraLightPicksTheFirstBandReachedInFileOrder) {
   const char path[] = "Data\\Scp\\SamsaraLightEffect.cse";
-  WriteCse(path, Csv({"threshold,c1", "100,31,32,33,34,35", "50,21,22,23,24,25", "0,11,12,13,14,15"}));
+  WriteCse(path,
+           Csv({"threshold,c1", "100,31,32,33,34,35", "50,21,22,23,24,25", "0,11,12,13,14,15"}));
   CConfigSamsaraLight table(m_services);
   ASSERT_TRUE(table.Load());
   EXPECT_EQ(table.SamsaraLight(75, 1), 21);
@@ -137,9 +138,9 @@ TEST_F(GemTablesTest, SamsaraLightPicksTheFirstBandReachedInFileOrder) {
 const char kFragmentPath[] = "Data\\Scp\\FragmentExchange.cse";
 
 TEST_F(GemTablesTest, FragmentExchangeReportsBadTypesAndRepeatedSales) {
-  WriteCse(kFragmentPath, Csv({"type,name,saleid", "1,skipped,7500,1", ",,,",
-                               "1,a,7501,20001,60101,5,0,10,1,1", "3,b,7502,1",
-                               "2,c,7503,40003,60102,50,0,1,30,3", "1,d,7501,9"}));
+  WriteCse(kFragmentPath,
+           Csv({"type,name,saleid", "1,skipped,7500,1", ",,,", "1,a,7501,20001,60101,5,0,10,1,1",
+                "3,b,7502,1", "2,c,7503,40003,60102,50,0,1,30,3", "1,d,7501,9"}));
   CConfigFragmentExchange table(m_services);
   ASSERT_TRUE(table.Load());
   EXPECT_EQ(Lines(), (std::vector<std::string>{
@@ -179,14 +180,15 @@ const char kDiamondPath[] = "Data\\scp\\WorkSkillScp\\EquipDiamond.cse";
 
 std::string Gem(int id, int level, int group, int value) {
   return std::to_string(id) + ",gem," + std::to_string(level) + "," + std::to_string(group) + "," +
-         std::to_string(value) + "," + Cells(12, [id](int i) { return std::to_string(id % 100 + i); });
+         std::to_string(value) + "," +
+         Cells(12, [id](int i) { return std::to_string(id % 100 + i); });
 }
 
 TEST_F(GemTablesTest, GemLevelsWithinGroups) {
-  WriteCse(kDiamondPath, Csv({"gemid,name,level,group,value", Gem(61101, 1, 1, 101),
-                              Gem(61102, 2, 1, 102), Gem(61103, 3, 1, 103), Gem(61201, 258, 2, 201),
-                              Gem(61202, 3, 2, 202), Gem(61301, 255, 3, 301), Gem(61302, 256, 3, 302),
-                              Gem(61401, 7, 260, 401)}));
+  WriteCse(kDiamondPath,
+           Csv({"gemid,name,level,group,value", Gem(61101, 1, 1, 101), Gem(61102, 2, 1, 102),
+                Gem(61103, 3, 1, 103), Gem(61201, 258, 2, 201), Gem(61202, 3, 2, 202),
+                Gem(61301, 255, 3, 301), Gem(61302, 256, 3, 302), Gem(61401, 7, 260, 401)}));
   CConfigEquipDiamond table(m_services);
   ASSERT_TRUE(table.Load());
   EXPECT_TRUE(Lines().empty());
@@ -219,8 +221,8 @@ TEST_F(GemTablesTest, GemLevelsWithinGroups) {
 }
 
 TEST_F(GemTablesTest, ARepeatedGemFailsTheLoadKeepingEarlierRows) {
-  WriteCse(kDiamondPath, Csv({"gemid,name", Gem(1, 1, 1, 1), Gem(2, 2, 1, 2), Gem(1, 3, 1, 3),
-                              Gem(4, 4, 1, 4)}));
+  WriteCse(kDiamondPath,
+           Csv({"gemid,name", Gem(1, 1, 1, 1), Gem(2, 2, 1, 2), Gem(1, 3, 1, 3), Gem(4, 4, 1, 4)}));
   CConfigEquipDiamond table(m_services);
   EXPECT_FALSE(table.Load());
   EXPECT_EQ(Lines(), std::vector<std::string>{Cp936("配置文件 ") + kDiamondPath +

@@ -92,7 +92,7 @@ TEST_F(GuardianRecordsTest, PackedSkillRecordsReadAtAnOddAddress) {
   EXPECT_EQ(Int(odd->drawWeights[0]), 1028);
   EXPECT_EQ(Int(odd->column42), 1042);
   EXPECT_EQ(IntAt(buffer, 298), 1004);
-  EXPECT_EQ(IntAt(buffer, 334), 0);     // columns22[0]
+  EXPECT_EQ(IntAt(buffer, 334), 0);  // columns22[0]
   EXPECT_EQ(IntAt(buffer, 338), 1022);
   EXPECT_EQ(IntAt(buffer, 398), 1028);  // the first draw weight
   EXPECT_EQ(IntAt(buffer, 418), 0);     // columns33[0]
@@ -103,7 +103,8 @@ TEST_F(GuardianRecordsTest, PackedSkillRecordsReadAtAnOddAddress) {
 }
 
 TEST_F(GuardianRecordsTest, AlignedStarRingAndLetterRecordsByTheirOffsets) {
-  WriteCse(CNewDemonConfig::kStarRingPath, Csv({"h,h", "skipped", "501,4," + Row(2, 12) + ",ring,desc"}));
+  WriteCse(CNewDemonConfig::kStarRingPath,
+           Csv({"h,h", "skipped", "501,4," + Row(2, 12) + ",ring,desc"}));
   WriteCse(CNewDemonConfig::kLetterPath, Csv({"h,h", "skipped", "2,letter," + Row(2, 13)}));
   ASSERT_EQ(m_set.StarRings().Create(CNewDemonConfig::kStarRingPath), 1);
   ASSERT_EQ(m_set.Letters().Create(CNewDemonConfig::kLetterPath), 1);
@@ -112,11 +113,11 @@ TEST_F(GuardianRecordsTest, AlignedStarRingAndLetterRecordsByTheirOffsets) {
   EXPECT_EQ(IntAt(ring, 0), 501);
   EXPECT_EQ(IntAt(ring, 4), 4);
   EXPECT_EQ(IntAt(ring, 8), 2);
-  EXPECT_EQ(IntAt(ring, 16), 4);   // first values: columns 4, 6, ...
+  EXPECT_EQ(IntAt(ring, 16), 4);  // first values: columns 4, 6, ...
   EXPECT_EQ(IntAt(ring, 20), 6);
-  EXPECT_EQ(IntAt(ring, 36), 5);   // second values: columns 5, 7, ...
+  EXPECT_EQ(IntAt(ring, 36), 5);  // second values: columns 5, 7, ...
   EXPECT_EQ(IntAt(ring, 52), 13);
-  EXPECT_EQ(IntAt(ring, 56), 0);   // reserved
+  EXPECT_EQ(IntAt(ring, 56), 0);  // reserved
   EXPECT_EQ(TextAt(ring, 76), "ring");
   EXPECT_EQ(TextAt(ring, 108), "desc");
 

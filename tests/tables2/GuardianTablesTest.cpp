@@ -41,10 +41,9 @@ TEST_F(GuardianTablesTest, LevelsZeroToFourteenAndTheFirstRowOfALevelWins) {
                        "3,9,9,9,9,9", "0,1,1,1,1,1", "0,2,2,2,2,2"}));
   CConfigNewDemonInfo table(m_services, m_random);
   ASSERT_EQ(table.Create(path), 1);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{
-                         Cp936("守护神等级设置有误[0,14]之间(") + path + ")",
-                         Cp936("守护神等级设置有误[0,14]之间(") + path + ")",
-                         Cp936("守护神等级[3]配置重复(") + path + ")"}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{Cp936("守护神等级设置有误[0,14]之间(") + path + ")",
+                                               Cp936("守护神等级设置有误[0,14]之间(") + path + ")",
+                                               Cp936("守护神等级[3]配置重复(") + path + ")"}));
   const NewDemonLevelRecord* three = table.FindLevel(3);
   ASSERT_NE(three, nullptr);
   EXPECT_EQ(Int(three->level), 3);
@@ -67,11 +66,11 @@ TEST_F(GuardianTablesTest, PropertyRowsAreStoredWhateverTheirFindings) {
                        "0,zero,d,0,0,2,0,1,2,3,4,5,6", "8,x,d,0,0,0,0,1,2,3,3,5,4"}));
   CConfigNewDemonProperty table(m_services, m_random);
   ASSERT_EQ(table.Create(path), 1);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{
-                         Cp936("守护神属性(7)数值区间[2][5,1]错误,麻烦检查!"),
-                         Cp936("守护神属性(property=0)ID最好配为正整数!"),
-                         Cp936("守护神属性(8)数值区间[3][3,3]错误,麻烦检查!"),
-                         Cp936("守护神属性(8)数值区间[5][5,4]错误,麻烦检查!")}));
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{Cp936("守护神属性(7)数值区间[2][5,1]错误,麻烦检查!"),
+                                      Cp936("守护神属性(property=0)ID最好配为正整数!"),
+                                      Cp936("守护神属性(8)数值区间[3][3,3]错误,麻烦检查!"),
+                                      Cp936("守护神属性(8)数值区间[5][5,4]错误,麻烦检查!")}));
   const NewDemonPropertyRecord* property = table.FindProperty(7);
   ASSERT_NE(property, nullptr);
   EXPECT_EQ(Int(property->propertyId), 7);
@@ -98,7 +97,8 @@ std::string SkillRow(int id, int quality, const std::vector<int>& weights) {
   cells[1] = "skill" + std::to_string(id);
   cells[2] = id == 11 ? std::string(300, 'a') : "about " + std::to_string(id);
   cells[3] = std::to_string(quality);
-  for (int k = 0; k < 5; ++k) cells[28 + k] = std::to_string(k < static_cast<int>(weights.size()) ? weights[k] : 0);
+  for (int k = 0; k < 5; ++k)
+    cells[28 + k] = std::to_string(k < static_cast<int>(weights.size()) ? weights[k] : 0);
   std::string line;
   for (size_t i = 0; i < cells.size(); ++i) line += (i ? "," : "") + cells[i];
   return line;
@@ -147,11 +147,11 @@ TEST_F(GuardianTablesTest, SkillDrawsWalkTheWeightsInFileOrder) {
     int32_t quality, roll, expected;
   };
   const Case cases[] = {
-      {2, 1, 21},    {2, 2999, 21}, {2, 3000, 22}, {2, 7999, 22}, {2, 8000, 23},
-      {2, 9999, 23}, {2, 10000, 21},  // past the end: the first skill of the quality
-      {3, 3, 22},    {3, 6, 22},      // list 3 holds only skill 22; the first skill of quality 3 is 25
-      {1, 1, 24},    {9, 1, 24},    {0, 1, 24},   {-3, 5, 24},  // other qualities draw from 1
-      {4, 1, 0},     {5, 50, 0},      // no skill of that quality: nothing
+      {2, 1, 21},    {2, 2999, 21}, {2, 3000, 22},  {2, 7999, 22},
+      {2, 8000, 23}, {2, 9999, 23}, {2, 10000, 21},  // past the end: the first skill of the quality
+      {3, 3, 22},    {3, 6, 22},  // list 3 holds only skill 22; the first skill of quality 3 is 25
+      {1, 1, 24},    {9, 1, 24},    {0, 1, 24},     {-3, 5, 24},  // other qualities draw from 1
+      {4, 1, 0},     {5, 50, 0},  // no skill of that quality: nothing
   };
   for (const Case& c : cases) {
     const NewDemonSkillRecord* drawn = table.DrawSkill(c.quality, c.roll);
@@ -186,10 +186,10 @@ TEST_F(GuardianTablesTest, ASkillQualityOutsideOneToFiveStopsTheLoad) {
                              SkillRow(33, 1, {10})}));
   CConfigNewDemonSkill table(m_services, m_random);
   EXPECT_EQ(table.Create(kSkillPath), 0);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{
-                         Cp936("守护神技能(-2)最好配为正整数!"),
-                         Cp936("守护神技能(32)品质(6)错误,麻烦检查!"),
-                         std::string("ConfigureBase::Create(") + kSkillPath + ")"}));
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{Cp936("守护神技能(-2)最好配为正整数!"),
+                                      Cp936("守护神技能(32)品质(6)错误,麻烦检查!"),
+                                      std::string("ConfigureBase::Create(") + kSkillPath + ")"}));
   EXPECT_NE(table.FindSkill(-2), nullptr);  // reported, kept
   ASSERT_NE(table.FindSkill(32), nullptr);  // partly filled
   EXPECT_EQ(Int(table.FindSkill(32)->quality), 6);
@@ -200,14 +200,14 @@ TEST_F(GuardianTablesTest, ASkillQualityOutsideOneToFiveStopsTheLoad) {
 TEST_F(GuardianTablesTest, StarRingQualitiesOutsideOneToFiveBecomeOne) {
   static const char path[] = "data\\scp\\NewDemonStartEquipment.cse";
   const std::string pairs = Numbers(2, 12);  // columns 2 to 13
-  WriteCse(path, File({"501,3," + pairs + ",ring," + std::string(300, 'd'), "502,7," + pairs + ",x,y",
-                       "0,1", "-4,1", "503,0"}));
+  WriteCse(path, File({"501,3," + pairs + ",ring," + std::string(300, 'd'),
+                       "502,7," + pairs + ",x,y", "0,1", "-4,1", "503,0"}));
   CConfigNewDemonStartEquipment table(m_services, m_random);
   ASSERT_EQ(table.Create(path), 1);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{Cp936("星环物品(502)品质[7]配置错误,麻烦检查"),
-                                               Cp936("星环物品(0)配置错误"),
-                                               Cp936("星环物品(-4)配置错误"),
-                                               Cp936("星环物品(503)品质[0]配置错误,麻烦检查")}));
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{Cp936("星环物品(502)品质[7]配置错误,麻烦检查"),
+                                      Cp936("星环物品(0)配置错误"), Cp936("星环物品(-4)配置错误"),
+                                      Cp936("星环物品(503)品质[0]配置错误,麻烦检查")}));
   const NewDemonStarRingRecord* ring = table.FindStarRingItem(501);
   ASSERT_NE(ring, nullptr);
   EXPECT_EQ(Int(ring->quality), 3);
@@ -228,8 +228,9 @@ TEST_F(GuardianTablesTest, StarRingQualitiesOutsideOneToFiveBecomeOne) {
 const char kLetterPath[] = "data\\scp\\NewDemonLetter.cse";
 
 std::string LetterRow(int id, const std::string& first, const std::string& second) {
-  return std::to_string(id) + ",letter" + std::to_string(id) + "," + std::to_string(id * 10 + 2) + "," +
-         std::to_string(id * 10 + 3) + "," + first + "," + second + "," + std::to_string(id * 10 + 4);
+  return std::to_string(id) + ",letter" + std::to_string(id) + "," + std::to_string(id * 10 + 2) +
+         "," + std::to_string(id * 10 + 3) + "," + first + "," + second + "," +
+         std::to_string(id * 10 + 4);
 }
 
 TEST_F(GuardianTablesTest, LettersKeepWhatALaterFileDoesNotName) {
@@ -242,7 +243,8 @@ TEST_F(GuardianTablesTest, LettersKeepWhatALaterFileDoesNotName) {
   EXPECT_EQ(table.LetterColumn2(1), 0);  // set at construction
   EXPECT_EQ(Int(table.FindLetter(5)->letterId), 5);
   ASSERT_EQ(table.Create(kLetterPath), 1);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{Cp936("书简ID(6)配置错误"), Cp936("书简ID(0)配置错误")}));
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{Cp936("书简ID(6)配置错误"), Cp936("书简ID(0)配置错误")}));
   EXPECT_STREQ(table.FindLetter(3)->name, "letter3");
   EXPECT_EQ(table.LetterColumn2(3), 32);
   EXPECT_EQ(table.LetterColumn3(3), 33);
@@ -252,7 +254,8 @@ TEST_F(GuardianTablesTest, LettersKeepWhatALaterFileDoesNotName) {
     EXPECT_EQ(table.LetterColumn3(id), -1);
     EXPECT_EQ(table.LetterColumn14(id), -1);
   }
-  WriteCse(kLetterPath, File({LetterRow(1, "1,1,1,1,1", "0,0,0,0,0"), "2," + std::string(40, 'n')}));
+  WriteCse(kLetterPath,
+           File({LetterRow(1, "1,1,1,1,1", "0,0,0,0,0"), "2," + std::string(40, 'n')}));
   EXPECT_TRUE(Update(kLetterPath));
   EXPECT_EQ(table.LetterColumn2(1), 12);
   EXPECT_EQ(Int(table.FindLetter(1)->firstWeights[0]), 1);
@@ -272,9 +275,9 @@ TEST_F(GuardianTablesTest, LetterSlotsWalkTheChosenWeights) {
     int32_t letter, set, roll, expected;
   };
   const Case cases[] = {
-      {3, 0, 150, 2}, {3, 0, 1, 1},   {3, 0, 99, 1},  {3, 0, 100, 2}, {3, 0, 499, 5},
-      {3, 0, 500, 1}, {3, 1, 9, 3},   {3, 1, 10, 5},  {3, 1, 14, 5},  {3, 1, 15, 1},
-      {3, 7, 12, 5},  {4, 0, 1, 1},   {0, 0, 1, 1},   {6, 0, 150, 1}, {-1, 1, 1, 1},
+      {3, 0, 150, 2}, {3, 0, 1, 1}, {3, 0, 99, 1}, {3, 0, 100, 2}, {3, 0, 499, 5},
+      {3, 0, 500, 1}, {3, 1, 9, 3}, {3, 1, 10, 5}, {3, 1, 14, 5},  {3, 1, 15, 1},
+      {3, 7, 12, 5},  {4, 0, 1, 1}, {0, 0, 1, 1},  {6, 0, 150, 1}, {-1, 1, 1, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(table.DrawLetterSlot(c.letter, c.set, c.roll), c.expected)
@@ -295,11 +298,12 @@ TEST_F(GuardianTablesTest, LetterSlotsWalkTheChosenWeights) {
 const char kIntervalPath[] = "data\\scp\\NewDemonQuanlityInterval.cse";
 
 TEST_F(GuardianTablesTest, QualityIntervalCellsAndDraws) {
-  WriteCse(kIntervalPath, File({"1,11,12,13,14,15", "2,10,0,5,0,1", "6,9,9,9,9,9", "0,9,9,9,9,9",
-                                "5,0,0,0,0,0"}));
+  WriteCse(kIntervalPath,
+           File({"1,11,12,13,14,15", "2,10,0,5,0,1", "6,9,9,9,9,9", "0,9,9,9,9,9", "5,0,0,0,0,0"}));
   CConfigNewDemonQualityInterval table(m_services, m_random);
   ASSERT_EQ(table.Create(kIntervalPath), 1);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{Cp936("品质区间(6)配置错误"), Cp936("品质区间(0)配置错误")}));
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{Cp936("品质区间(6)配置错误"), Cp936("品质区间(0)配置错误")}));
   EXPECT_EQ(table.QualityIntervalValue(1, 1), 11);
   EXPECT_EQ(table.QualityIntervalValue(2, 3), 5);
   EXPECT_EQ(table.QualityIntervalValue(6, 6), 11);
@@ -360,11 +364,17 @@ TEST_F(GuardianTablesTest, QualitySkillListsAndDraws) {
   };
   // roll = 1 + r * 9999 / 32768
   const Case cases[] = {
-      {1, 0, 101},     {1, 9827, 101}, {1, 9830, 102}, {1, 32767, 102},
-      {9, 9830, 102},  {0, 0, 101},    // other qualities draw from 1
-      {2, 0, 201},     {2, 32767, 201},  // skill 0 never counts; past the weights: the first
-                                         // positive skill listed
-      {3, 0, 0},       {5, 32767, 501},  // nothing reached: the first skill
+      {1, 0, 101},
+      {1, 9827, 101},
+      {1, 9830, 102},
+      {1, 32767, 102},
+      {9, 9830, 102},
+      {0, 0, 101},  // other qualities draw from 1
+      {2, 0, 201},
+      {2, 32767, 201},  // skill 0 never counts; past the weights: the first
+                        // positive skill listed
+      {3, 0, 0},
+      {5, 32767, 501},  // nothing reached: the first skill
   };
   for (const Case& c : cases) {
     m_random.Set({c.r});
@@ -377,7 +387,8 @@ TEST_F(GuardianTablesTest, AnEnormousQualitySkillCountIsBounded) {
   WriteCse(kQualitySkillPath, File({"1,2147483647,101,10,102,20"}));
   CConfigNewDemonQualitySkill table(m_services, m_random);
   ASSERT_EQ(table.Create(kQualitySkillPath), 1);
-  EXPECT_EQ(table.Entries(1).size(), static_cast<size_t>(CConfigNewDemonQualitySkill::kMaxPaddedEntries));
+  EXPECT_EQ(table.Entries(1).size(),
+            static_cast<size_t>(CConfigNewDemonQualitySkill::kMaxPaddedEntries));
   EXPECT_EQ(table.Entries(1)[1].skillId, 102);
 }
 
@@ -444,9 +455,9 @@ TEST_F(NewDemonConfigTest, AMissingPropertyFileStopsAfterLevelsAndLetters) {
 }
 
 TEST_F(NewDemonConfigTest, EachFileInOrderStopsTheLoad) {
-  const char* order[] = {CNewDemonConfig::kInfoPath,          CNewDemonConfig::kLetterPath,
-                         CNewDemonConfig::kPropertyPath,      CNewDemonConfig::kSkillPath,
-                         CNewDemonConfig::kStarRingPath,      CNewDemonConfig::kQualityIntervalPath,
+  const char* order[] = {CNewDemonConfig::kInfoPath,        CNewDemonConfig::kLetterPath,
+                         CNewDemonConfig::kPropertyPath,    CNewDemonConfig::kSkillPath,
+                         CNewDemonConfig::kStarRingPath,    CNewDemonConfig::kQualityIntervalPath,
                          CNewDemonConfig::kQualitySkillPath};
   for (const char* missing : order) {
     WriteAll();
@@ -454,7 +465,8 @@ TEST_F(NewDemonConfigTest, EachFileInOrderStopsTheLoad) {
     ClearLines();
     CNewDemonConfig set(m_services, m_random);
     EXPECT_FALSE(set.LoadAll()) << missing;
-    EXPECT_EQ(Lines(), std::vector<std::string>{std::string("ConfigureBase::Create(") + missing + ")"});
+    EXPECT_EQ(Lines(),
+              std::vector<std::string>{std::string("ConfigureBase::Create(") + missing + ")"});
     UnregisterTables(m_services);
   }
 }

@@ -20,9 +20,9 @@ struct PackGoods {
 struct Sale {
   int saleId = 0;
   int category = 1;
-  int buyAtOnce = 1;        // column 8
-  int groupKey = 0;         // column 12
-  int packCount = kGoodsCount;  // column 15
+  int buyAtOnce = 1;                             // column 8
+  int groupKey = 0;                              // column 12
+  int packCount = kGoodsCount;                   // column 15
   static constexpr int kGoodsCount = INT32_MIN;  // column 15 is the number of goods
   std::vector<PackGoods> goods;
 };
@@ -37,8 +37,8 @@ std::string Row(const Sale& sale) {
   cells[5] = "5";
   cells[8] = std::to_string(sale.buyAtOnce);
   cells[12] = std::to_string(sale.groupKey);
-  cells[15] = std::to_string(sale.packCount != Sale::kGoodsCount ? sale.packCount
-                                                                 : static_cast<int>(sale.goods.size()));
+  cells[15] = std::to_string(
+      sale.packCount != Sale::kGoodsCount ? sale.packCount : static_cast<int>(sale.goods.size()));
   cells[16] = "short";
   cells[17] = "long text";
   cells[18] = "18";
@@ -64,8 +64,8 @@ class MallTablesTest : public TableTest {
   void SetUp() override {
     TableTest::SetUp();
     for (const char* path : CConfigGoods::kPaths) WriteCse(path, Csv({"id"}));
-    WriteCse("Data\\Scp\\Medicament.cse",
-             Csv({"id,name,class", "desc", "20001,pill,2,0,0,0,0,0,20", "20002,herb,2,0,0,0,0,0,99"}));
+    WriteCse("Data\\Scp\\Medicament.cse", Csv({"id,name,class", "desc", "20001,pill,2,0,0,0,0,0,20",
+                                               "20002,herb,2,0,0,0,0,0,99"}));
     ASSERT_TRUE(m_goods.Load());
     ClearLines();
   }
@@ -130,16 +130,16 @@ TEST_F(MallTablesTest, OnlyTheExchangeMallReportsItsGiftPacks) {
   Sale tooMany;
   tooMany.saleId = 7302;
   tooMany.goods = {{20001, 0, 21}, {20001, 0, 20}, {30000, 0, 1}};
-  for (const char* path : {kAnnual, kCrossServer, kExchange, kXmas}) WriteCse(path, MallFile({zero, tooMany}));
+  for (const char* path : {kAnnual, kCrossServer, kExchange, kXmas})
+    WriteCse(path, MallFile({zero, tooMany}));
   CConfigMall malls(m_services, m_goods);
   ASSERT_TRUE(malls.Load());
-  EXPECT_EQ(Lines(),
-            (std::vector<std::string>{
-                Line(" 礼包内物品数量出错", kExchange, 7301),
-                Line(" 物品ID= 0超过叠加数量", kExchange, 7301),  // goods 0 stacks to 0
-                Line(" 物品ID= 20001超过叠加数量", kExchange, 7302),
-                Line(" 物品ID= 30000超过叠加数量", kExchange, 7302),  // unknown goods: 0
-            }));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{
+                         Line(" 礼包内物品数量出错", kExchange, 7301),
+                         Line(" 物品ID= 0超过叠加数量", kExchange, 7301),  // goods 0 stacks to 0
+                         Line(" 物品ID= 20001超过叠加数量", kExchange, 7302),
+                         Line(" 物品ID= 30000超过叠加数量", kExchange, 7302),  // unknown goods: 0
+                     }));
   for (int kind = 1; kind <= 4; ++kind) {
     EXPECT_NE(malls.FindMallSale(7301, kind), nullptr) << kind;  // stored all the same
     EXPECT_EQ(malls.FindMallSale(7302, kind)->goods[0].count, 21) << kind;
@@ -169,7 +169,8 @@ TEST_F(MallTablesTest, ARepeatedSaleInOneCategoryFailsItsFileAndStopsTheLoad) {
 TEST_F(MallTablesTest, AReloadReplacesOnlyItsOwnKind) {
   Sale sale;
   sale.saleId = 9;
-  for (const char* path : {kAnnual, kCrossServer, kExchange, kXmas}) WriteCse(path, MallFile({sale}));
+  for (const char* path : {kAnnual, kCrossServer, kExchange, kXmas})
+    WriteCse(path, MallFile({sale}));
   CConfigMall malls(m_services, m_goods);
   ASSERT_TRUE(malls.Load());
   Sale replacement;
@@ -207,7 +208,7 @@ TEST_F(MallTablesTest, NeverMoreThanTenGiftPackGoodsAreStored) {
     EXPECT_EQ(sale->goods[9].count, 10);
   }
   EXPECT_EQ(malls.FindMallSale(5, 1)->goods[9].second, 9);
-  EXPECT_EQ(trade.FindTradeSale(5)->goods[9].second, 0);  // the trade mall reads no second value
+  EXPECT_EQ(trade.FindTradeSale(5)->goods[9].second, 0);     // the trade mall reads no second value
   EXPECT_EQ(malls.FindMallSale(8, 1)->goods[0].goodsId, 0);  // a negative count reads nothing
 }
 
@@ -253,7 +254,8 @@ TEST_F(TradeMallTest, GiftPacksMayBeBoughtOneAtATime) {
   Sale after = one;
   after.saleId = 7007;
   EXPECT_FALSE(LoadTrade({two, after}));
-  EXPECT_EQ(Lines(), std::vector<std::string>{TradeLine(" 礼包单次购买数量出错，数量不能超过1", 7006)});
+  EXPECT_EQ(Lines(),
+            std::vector<std::string>{TradeLine(" 礼包单次购买数量出错，数量不能超过1", 7006)});
   EXPECT_EQ(m_trade.FindTradeSale(7007), nullptr);
 }
 

@@ -56,11 +56,11 @@ class PetAttributesTest : public TableTest {
     TableTest::SetUp();
     WriteCse("data\\scp\\PetBaseProp.cse",
              Csv({"kind,var", "desc", "desc", "1,0,plain,1,0,0,0,0,0,0,0,0,0,0,0",
-                  "3,2,fox,1,0,0,0,1,2,3,4,50,100,150,-10",
-                  "4,0,lone,1,0,0,0,0,0,0,0,0,0,0,0"}));
+                  "3,2,fox,1,0,0,0,1,2,3,4,50,100,150,-10", "4,0,lone,1,0,0,0,0,0,0,0,0,0,0,0"}));
     WriteCse("data\\scp\\PetAddProp.cse",
              Csv({"level,kind", "desc", "1,1,0,0,0,0,0,0,0,0", "10,3,0,0,0,0,0,0,500,0"}));
-    WriteRes("data\\scp\\PetBasePropEx.res", "growth {\n  Grow_rate = 0, 50\n  Carry_rate = 0, 0, 25\n}\n");
+    WriteRes("data\\scp\\PetBasePropEx.res",
+             "growth {\n  Grow_rate = 0, 50\n  Carry_rate = 0, 0, 25\n}\n");
     ASSERT_TRUE(m_base.Load());
     ASSERT_TRUE(m_add.Load());
     ASSERT_TRUE(m_growth.Load());
@@ -148,7 +148,8 @@ TEST_F(PetAttributesTest, UnknownKindVariationOrLevelGiveNothing) {
     pet.kind = c.kind;
     pet.variation = c.variation;
     pet.level = c.level;
-    EXPECT_FALSE(Compute(pet, &result)) << int(c.kind) << " " << int(c.variation) << " " << int(c.level);
+    EXPECT_FALSE(Compute(pet, &result))
+        << int(c.kind) << " " << int(c.variation) << " " << int(c.level);
   }
   EXPECT_FALSE(ComputePetAttributes(m_base, m_add, m_growth, nullptr, &result));
   EXPECT_EQ(std::memcmp(&result, &untouched, sizeof result), 0);

@@ -29,14 +29,13 @@ std::string Numbers(int first, int count) {
 TEST_F(PetTablesTest, BaseVariationsFillTheirOwnEntryAndOutOfRangeRowsAreSkipped) {
   const char path[] = "data\\scp\\PetBaseProp.cse";
   // kind, variation, name, model, extra 4..6, values 7..14
-  WriteCse(path, Csv({"kind,var,name,model,a,b,c,v0,v1,v2,v3,v4,v5,v6,v7",
-                      "1,0,never,1,1,1,1," + Numbers(1, 8),  // row 0: never read
-                      ",,,,",                                // row 1: never read
-                      "1,0,rabbit,5,10,11,12," + Numbers(20, 8),
-                      "1,7,rabbit7,6,13,14,15," + Numbers(30, 8),
-                      "1,8,eight,7,0,0,0," + Numbers(40, 8),
-                      "1,-1,minus,8,0,0,0," + Numbers(50, 8),
-                      "2,3,fox,9,0,0,0," + Numbers(60, 8)}));
+  WriteCse(path,
+           Csv({"kind,var,name,model,a,b,c,v0,v1,v2,v3,v4,v5,v6,v7",
+                "1,0,never,1,1,1,1," + Numbers(1, 8),  // row 0: never read
+                ",,,,",                                // row 1: never read
+                "1,0,rabbit,5,10,11,12," + Numbers(20, 8),
+                "1,7,rabbit7,6,13,14,15," + Numbers(30, 8), "1,8,eight,7,0,0,0," + Numbers(40, 8),
+                "1,-1,minus,8,0,0,0," + Numbers(50, 8), "2,3,fox,9,0,0,0," + Numbers(60, 8)}));
   CConfigPetBaseProp table(m_services);
   ASSERT_TRUE(table.Load());
   const std::string tooHigh = Cp936("CConfigPetBaseProp脚本配置超出变异等级最大限制。");
@@ -104,8 +103,8 @@ TEST_F(PetTablesTest, TrainingRowCarriesTenLevelsOfFifteenColumns) {
 }
 
 TEST_F(PetTablesTest, TitlesKeepNineCharacters) {
-  WriteCse("data\\scp\\PetTitle.cse", Csv({"id,title", "desc,x", "1," + Cp936("初生"),
-                                           "2,abcdefghijkl", "3,"}));
+  WriteCse("data\\scp\\PetTitle.cse",
+           Csv({"id,title", "desc,x", "1," + Cp936("初生"), "2,abcdefghijkl", "3,"}));
   CConfigPetTitle table(m_services);
   ASSERT_TRUE(table.Load());
   EXPECT_EQ(std::string(table.FindPetTitle(1)->title), Cp936("初生"));
@@ -133,7 +132,7 @@ TEST_F(PetTablesTest, GrowthConstantsTakeDefaultsForMissingKeys) {
   EXPECT_EQ(table.PetPotentialAdd(5), 0);
   EXPECT_EQ(table.PetPotentialAdd(-1), 0);
   EXPECT_EQ(table.PetGrowRate(1), 20);
-  EXPECT_EQ(table.PetGrowRate(2), 0);  // a short list leaves zeros
+  EXPECT_EQ(table.PetGrowRate(2), 0);   // a short list leaves zeros
   EXPECT_EQ(table.PetCarryRate(6), 7);  // a long list is cut to seven
   EXPECT_EQ(table.PetCarryRate(7), 0);
 
@@ -159,9 +158,11 @@ TEST_F(PetTablesTest, AIPetSkillKeysDefaultsAndRepeatedIds) {
            "  skill { PetSkillID = 1; SkillV2ID = 1101; Name = \"bite\"; SkillType = 2\n"
            "          CommonColding = 1000; Probabilitys = 1, 2, 3, 4, 5, 6, 7, 8\n"
            "          Probabilitys_EX = 9, 10; ImgResID = 9101 }\n"
-           "  skill { PetSkillID = 2; Name = \"" + std::string(40, 'n') + "\" }\n"
-           "  skill { PetSkillID = 1; SkillType = 7 }\n"
-           "}\n");
+           "  skill { PetSkillID = 2; Name = \"" +
+               std::string(40, 'n') +
+               "\" }\n"
+               "  skill { PetSkillID = 1; SkillType = 7 }\n"
+               "}\n");
   CConfigAIPetSkill table(m_services);
   ASSERT_TRUE(table.Load());
   EXPECT_EQ(Lines(), std::vector<std::string>{Cp936("AI宠物技能脚本...ID重复:1...")});
@@ -249,9 +250,9 @@ TEST_F(PetTablesTest, ForbiddenAreasExcludeTheirRightAndBottomEdges) {
     bool inside;
   };
   const Case cases[] = {
-      {1, 100, 200, 0, true},   {1, 299, 399, 0, true},   {1, 300, 250, 0, false},
-      {1, 150, 400, 0, false},  {1, 99, 250, 0, false},   {1, 1005, 1005, 0, true},
-      {1, 150, 250, 1, false},  {1, 150, 250, 2, false},  {1, 150, 250, -1, false},
+      {1, 100, 200, 0, true},    {1, 299, 399, 0, true},  {1, 300, 250, 0, false},
+      {1, 150, 400, 0, false},   {1, 99, 250, 0, false},  {1, 1005, 1005, 0, true},
+      {1, 150, 250, 1, false},   {1, 150, 250, 2, false}, {1, 150, 250, -1, false},
       {1, 5000, 5000, 0, false}, {2, 10, 10, 0, false},   {2, 65, 65, 0, true},
       {3, 150, 250, 0, false},
   };
@@ -270,7 +271,8 @@ TEST_F(PetTablesTest, ForbiddenAreasExcludeTheirRightAndBottomEdges) {
 }
 
 TEST_F(PetTablesTest, ForbiddenAreasReloadAndNeedTheirList) {
-  WriteRes(kSkillAreaPath, "areas {\n  area { MapID = 4\n    ForbidPetAttack { rect = 0, 0, 9, 9 } }\n}\n");
+  WriteRes(kSkillAreaPath,
+           "areas {\n  area { MapID = 4\n    ForbidPetAttack { rect = 0, 0, 9, 9 } }\n}\n");
   CConfigSkillArea table(m_services);
   ASSERT_TRUE(table.Load());
   WriteRes(kSkillAreaPath, "areas {\n  area { MapID = 5 }\n}\n");

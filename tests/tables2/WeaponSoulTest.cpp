@@ -83,9 +83,9 @@ TEST_F(WeaponSoulTest, LevelTextsNeedFourNumbers) {
     int fourth;
   };
   const Case cases[] = {
-      {"1|2|3|4", true, 4},   {"1|2|3|4|5", true, 4}, {" 1| -2|+3|4x", true, 4},
-      {"1|2|3", false, 0},    {"1,2,3,4", false, 0},  {"1 |2|3|4", false, 0},
-      {"", false, 0},         {"a|b|c|d", false, 0},
+      {"1|2|3|4", true, 4}, {"1|2|3|4|5", true, 4}, {" 1| -2|+3|4x", true, 4},
+      {"1|2|3", false, 0},  {"1,2,3,4", false, 0},  {"1 |2|3|4", false, 0},
+      {"", false, 0},       {"a|b|c|d", false, 0},
   };
   for (const Case& c : cases) {
     ClearLines();
@@ -128,9 +128,10 @@ TEST_F(WeaponSoulTest, ExperienceUpToThirtyThousand) {
   WriteSaint({});
   ASSERT_TRUE(m_souls.Load());
   EXPECT_EQ(m_souls.WeaponSoulLevel(10001, 59)->experience, 30000);
-  WriteFiles({DevRow(10001, 1, 1)}, {ExpRow(10001, 1), "name,10001," + Cells(60, [](int level) {
-                                       return std::to_string(level == 7 ? 30001 : 2);
-                                     })});
+  WriteFiles({DevRow(10001, 1, 1)},
+             {ExpRow(10001, 1), "name,10001," + Cells(60, [](int level) {
+                                  return std::to_string(level == 7 ? 30001 : 2);
+                                })});
   EXPECT_FALSE(Update(kExp));
   EXPECT_EQ(Lines(), std::vector<std::string>{Line("  经验大于30000", kExp, 10001)});
   // The failed file changed nothing, not even its first row.
@@ -148,8 +149,8 @@ TEST_F(WeaponSoulTest, ExperienceBeforeDevelopmentFindsNoIds) {
 
 TEST_F(WeaponSoulTest, SaintValuesFollowTheirCountAndTheReverseIndexTakesTheLatest) {
   WriteFiles({}, {});
-  WriteSaint({"1,a,5,101,102,103,104", "2,b,2,201,202,203,204,205,206,207,208",
-              "1,again,1,999", "3,c,2,102,301", "4,d,0,401"});
+  WriteSaint({"1,a,5,101,102,103,104", "2,b,2,201,202,203,204,205,206,207,208", "1,again,1,999",
+              "3,c,2,102,301", "4,d,0,401"});
   ASSERT_TRUE(m_souls.Load());
   EXPECT_EQ(Lines(), std::vector<std::string>{Cp936("配置文件 ") + kSaint +
                                               Cp936(" 效果类型重复,效果类型ID:1")});
