@@ -8,19 +8,9 @@
 #include "sdk/ILogbook.h"
 #include "sdk/IResMgr.h"
 #include "sdk/Platform.h"
+#include "tests/support/RecordingLogbook.h"
 
 namespace {
-
-class LineLogbook : public ILogbook {
- public:
-  virtual ~LineLogbook() = default;
-  void SetLevel(int) override {}
-  int GetLevel() override { return 11; }
-  void Write(const char* text, uint32_t, int, int, int, int) override { lines.push_back(text); }
-  void Flush() override {}
-  void Release() override {}
-  std::vector<std::string> lines;
-};
 
 class DepotModuleTest : public ::testing::Test {
  protected:
@@ -36,7 +26,7 @@ class DepotModuleTest : public ::testing::Test {
 
   platform::ModuleHandle module = nullptr;
   CreateDepotFn factory = nullptr;
-  LineLogbook trace;
+  testsupport::RecordingLogbook trace;
 };
 
 TEST_F(DepotModuleTest, FactoryWantsVersion5AndAnOutPointer) {
@@ -63,12 +53,12 @@ TEST_F(DepotModuleTest, LoadScriptReadsResWithTheKeyAndTracesFailures) {
   EXPECT_TRUE(root->Item(0)->GetInt("b", &b, 0));
   EXPECT_EQ(b, 1);
   root->Release();
-  EXPECT_TRUE(trace.lines.empty());
+  EXPECT_TRUE(trace.writes.empty());
 
   EXPECT_EQ(resMgr->LoadScript("depot_bad.scp", 0, nullptr), nullptr);
   EXPECT_EQ(resMgr->LoadScript(nullptr, 0, nullptr), nullptr);
-  ASSERT_EQ(trace.lines.size(), 2u);
-  EXPECT_EQ(trace.lines[0],
+  ASSERT_EQ(trace.writes.size(), 2u);
+  EXPECT_EQ(trace.Texts()[0],
             "Error : CDepot::LoadScript() : depot_bad.scp:2:7: a value expected for 'b'");
   resMgr->Release();
   std::remove("depot_test.res");

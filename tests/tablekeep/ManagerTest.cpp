@@ -230,7 +230,7 @@ TEST_F(CreationTest, NoTraceServiceStillGivesAManager) {
   EXPECT_EQ(second, manager);
   manager->Release();
   second->Release();
-  EXPECT_TRUE(trace.lines.empty()) << "the held trace service is never written to";
+  EXPECT_TRUE(trace.writes.empty()) << "the held trace service is never written to";
 }
 
 TEST_F(CreationTest, TwoCreationsNeedTwoReleasesAndTheNextManagerStartsEmpty) {

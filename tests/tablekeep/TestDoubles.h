@@ -8,6 +8,7 @@
 
 #include "sdk/ILogbook.h"
 #include "sdk/ITablekeepManager.h"
+#include "tests/support/RecordingLogbook.h"
 
 class CallbackSink : public ITableSink {
  public:
@@ -70,13 +71,4 @@ class RecordingResMgr : public IResMgr {
   ResScriptNode* answer = nullptr;  // what LoadScript returns
 };
 
-class RecordingLogbook : public ILogbook {
- public:
-  virtual ~RecordingLogbook() = default;
-  void SetLevel(int) override {}
-  int GetLevel() override { return 11; }
-  void Write(const char* text, uint32_t, int, int, int, int) override { lines.push_back(text); }
-  void Flush() override {}
-  void Release() override {}
-  std::vector<std::string> lines;
-};
+using testsupport::RecordingLogbook;
