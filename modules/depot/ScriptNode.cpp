@@ -4,6 +4,8 @@ namespace depot {
 
 namespace {
 
+constexpr size_t kIndexFrom = 32;  // values a node holds before a scan costs more than the index
+
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 bool EqualNoCase(const std::string& a, const char* b) {
@@ -12,6 +14,13 @@ bool EqualNoCase(const std::string& a, const char* b) {
     if (b[i] == '\0' || AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   }
   return b[i] == '\0';
+}
+
+// FNV-1a over the key with its ASCII letters in upper case.
+uint32_t FoldedHash(const char* key) {
+  uint32_t hash = 2166136261u;
+  for (; *key != '\0'; ++key) hash = (hash ^ static_cast<uint8_t>(AsciiUpper(*key))) * 16777619u;
+  return hash;
 }
 
 }  // namespace
@@ -61,14 +70,42 @@ void CScriptNode::Release() {
 
 const ScriptValue* CScriptNode::FindValue(const char* key) const {
   if (key == nullptr) return nullptr;
+  const uint32_t hash = FoldedHash(key);
+  if (!m_slots.empty()) return ProbeIndex(key, hash);
   for (const ScriptValue& value : m_values) {
-    if (EqualNoCase(value.key, key)) return &value;
+    if (value.keyHash == hash && EqualNoCase(value.key, key)) return &value;
   }
   return nullptr;
 }
 
+const ScriptValue* CScriptNode::ProbeIndex(const char* key, uint32_t hash) const {
+  const size_t mask = m_slots.size() - 1;
+  for (size_t slot = hash & mask; m_slots[slot] != 0; slot = (slot + 1) & mask) {
+    const ScriptValue& value = m_values[m_slots[slot] - 1];
+    if (value.keyHash == hash && EqualNoCase(value.key, key)) return &value;
+  }
+  return nullptr;
+}
+
+void CScriptNode::IndexValue(size_t i) {
+  if (2 * m_values.size() > m_slots.size()) {
+    size_t size = 16;
+    while (size < 4 * m_values.size()) size *= 2;
+    m_slots.assign(size, 0);
+    for (size_t j = 0; j < i; ++j) IndexValue(j);
+  }
+  const ScriptValue& value = m_values[i];
+  if (ProbeIndex(value.key.c_str(), value.keyHash) != nullptr) return;  // the first one stays
+  const size_t mask = m_slots.size() - 1;
+  size_t slot = value.keyHash & mask;
+  while (m_slots[slot] != 0) slot = (slot + 1) & mask;
+  m_slots[slot] = static_cast<uint32_t>(i + 1);
+}
+
 ScriptValue& CScriptNode::AddValue(std::string key) {
-  m_values.push_back(ScriptValue{std::move(key), {}});
+  const uint32_t hash = FoldedHash(key.c_str());
+  m_values.push_back(ScriptValue{std::move(key), {}, hash});
+  if (m_values.size() >= kIndexFrom) IndexValue(m_values.size() - 1);
   return m_values.back();
 }
 

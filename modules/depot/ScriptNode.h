@@ -22,6 +22,7 @@ struct ScriptScalar {
 struct ScriptValue {
   std::string key;
   std::vector<ScriptScalar> items;  // one for a single value, more for a list
+  uint32_t keyHash = 0;             // of the key with its letters folded: lookups compare it first
 };
 
 class CScriptNode : public ResScriptNode {
@@ -42,15 +43,24 @@ class CScriptNode : public ResScriptNode {
   // Every keyed value in script order (the table tool prints them).
   const std::vector<ScriptValue>& Values() const { return m_values; }
 
-  // Used by the parser while building the tree.
+  // Used by the parser while building the tree, and by the lookups: the first value whose key
+  // equals key ignoring ASCII letter case, or null.
   const ScriptValue* FindValue(const char* key) const;
   ScriptValue& AddValue(std::string key);
   CScriptNode& AddChild(std::string name);
 
  private:
+  // Adds value i of m_values to m_slots (rebuilding them when they fill up).
+  void IndexValue(size_t i);
+  const ScriptValue* ProbeIndex(const char* key, uint32_t hash) const;
+
   std::string m_name;
   bool m_isRoot;
   std::vector<ScriptValue> m_values;
+  // Open-addressed index over m_values once a node holds many of them (smaller nodes are
+  // scanned, comparing the hashes first): per slot, the index of a value plus one (0: empty);
+  // at most half the slots are used.
+  std::vector<uint32_t> m_slots;
   std::vector<std::unique_ptr<CScriptNode>> m_children;
 };
 

@@ -98,6 +98,31 @@ TEST(ScriptParser, Cp936TrailBytesNeverEndAWordOrAText) {
   EXPECT_STREQ(root->Item(0)->GetText("b"), "y\x95}");
 }
 
+// Nodes of few and of many keys take different lookup paths; both follow the same rules.
+TEST(ScriptParser, KeyLookupsInNodesOfEverySize) {
+  for (int keys : {1, 7, 30, 31, 32, 40, 100}) {
+    std::string text = "n {";
+    for (int i = 0; i < keys; ++i) text += " Key" + std::to_string(i) + " = " + std::to_string(100 + i) + ";";
+    text += " \xC1x = 1; \xE1x = 2 }\n";  // high bytes never fold: two different keys
+    const Root root = Parse(text);
+    ASSERT_TRUE(root) << keys;
+    ResScriptNode* n = root->Item(0);
+    for (int i = 0; i < keys; ++i) {
+      int32_t value = 0;
+      const std::string upper = "KEY" + std::to_string(i);
+      EXPECT_TRUE(n->GetInt(upper.c_str(), &value, -1)) << keys << " " << upper;
+      EXPECT_EQ(value, 100 + i) << keys << " " << upper;
+    }
+    EXPECT_STREQ(n->GetText("\xE1X"), "2") << keys;
+    EXPECT_STREQ(n->GetText("\xC1x"), "1") << keys;
+    EXPECT_EQ(n->GetText("key"), nullptr) << keys << ": a prefix is not the key";
+    EXPECT_EQ(n->GetText(("key" + std::to_string(keys - 1) + "0").c_str()), nullptr) << keys;
+    std::string error;
+    EXPECT_FALSE(Parse(text.substr(0, text.size() - 3) + "; kEY0 = 5 }", &error)) << keys;
+    EXPECT_NE(error.find("key 'kEY0' given twice"), std::string::npos) << keys << ": " << error;
+  }
+}
+
 TEST(ScriptParser, EmptyAndCommentOnlyTextsAreEmptyRoots) {
   for (const char* text : {"", "\n\n", "# nothing\n", ";;"}) {
     const Root root = Parse(text);
