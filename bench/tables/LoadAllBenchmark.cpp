@@ -18,6 +18,7 @@
 #include "sdk/ITablekeepManager.h"
 #include "tables/CConfigCollection.h"
 #include "tablekeep/TablekeepLibrary.h"
+#include "tests/tables/TableDoubles.h"
 #include "tools/datacheck/RecordingLogbook.h"
 #include "tools/datacheck/ScriptResMgr.h"
 #include "tools/datacheck/WorkingDirectory.h"
@@ -27,23 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Forwards to the real manager and remembers every path loaded, in order.
-class PathRecorder : public ITablekeepManager {
- public:
-  explicit PathRecorder(ITablekeepManager* real) : m_real(real) {}
-  int32_t Load(const char* path, ITableSink* sink) override {
-    paths.push_back(path);
-    return m_real->Load(path, sink);
-  }
-  int32_t Update(const char* path) override { return m_real->Update(path); }
-  void AddSink(const char* path, ITableSink* sink) override { m_real->AddSink(path, sink); }
-  void RemoveSink(const char* path, ITableSink* sink) override { m_real->RemoveSink(path, sink); }
-  void Release() override {}
-  std::vector<std::string> paths;
-
- private:
-  ITablekeepManager* m_real;
-};
+using tabledoubles::PathRecorder;
 
 // Accepts every notification and keeps nothing: what is left is the library's own reading.
 class NullSink : public ITableSink {

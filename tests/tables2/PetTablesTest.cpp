@@ -16,6 +16,7 @@
 #include "tables/CConfigQicheng.h"
 #include "tables/CConfigSkillArea.h"
 #include "tables/CConfigTrainAddProp.h"
+#include "tests/tables/TableDoubles.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace {
@@ -209,24 +210,7 @@ TEST_F(PetTablesTest, AnAIPetSkillScriptWithoutItsListIsReportedAndFails) {
   for (const std::string& line : Lines()) EXPECT_NE(line, LoadFailedLine(kAIPetSkillPath));
 }
 
-// A thing standing at a fixed place.
-class StandingThing : public IThing {
- public:
-  StandingThing(int32_t mapId, int32_t x, int32_t y) : m_mapId(mapId), m_x(x), m_y(y) {}
-  void Release() override {}
-  uint64_t GetUid() override { return 1; }
-  void ApplyPrivateContext(const void*, uint32_t) override {}
-  void ApplyPublicContext(const void*, uint32_t) override {}
-  void HandleAction(uint32_t, const void*, uint32_t) override {}
-  int32_t GetMapId() override { return m_mapId; }
-  void GetPosition(int32_t* x, int32_t* y) override {
-    *x = m_x;
-    *y = m_y;
-  }
-
- private:
-  int32_t m_mapId, m_x, m_y;
-};
+using tabledoubles::StandingThing;
 
 const char kSkillAreaPath[] = "Data\\scp\\SkillAreaManage.res";
 
