@@ -47,8 +47,7 @@ bool CCrashReportHandler::TitleText(char* out, size_t size) const {
 }
 
 const char* CCrashReportHandler::PlayerText() const {
-  const char* text = playerText_ != nullptr ? playerText_() : nullptr;
-  return text;
+  return playerText_ != nullptr ? playerText_() : nullptr;
 }
 
 void CCrashReportHandler::SetupFiles(IDumpWriter* writer) {

@@ -124,4 +124,3 @@ int RunGame(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   return static_cast<int>(code);
 }
 
-const char* MainWindowClassName() { return g_ClassName; }

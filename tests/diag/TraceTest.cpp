@@ -95,7 +95,7 @@ ProbeRun RunProbe(const GameFolder& folder, const char* mode) {
 }
 
 TEST(TraceFallback, LinesWithoutServiceReachTheDebuggerWithTheirBreaks) {
-  GameFolder folder(testsupport::DistFolder() + "\\nonexistent");
+  GameFolder folder;
   const ProbeRun run = RunProbe(folder, "fallback");
   EXPECT_EQ(run.strings, (std::vector<std::string>{"plain 1", "\r\n", "world line", "\r\n",
                                                    "raw line\n", "config 3", "\r\n"}));
@@ -110,7 +110,7 @@ struct CreateCase {
 class TraceCreateFailure : public testing::TestWithParam<CreateCase> {};
 
 TEST_P(TraceCreateFailure, ReportsToTheDebuggerAndRunsOnWithoutService) {
-  GameFolder folder(testsupport::DistFolder() + "\\nonexistent");
+  GameFolder folder;
   if (GetParam().logbookSource != nullptr)
     ASSERT_TRUE(CopyFileA(TestBinary(GetParam().logbookSource).c_str(),
                           folder.File("Logbook.dll").c_str(), FALSE));

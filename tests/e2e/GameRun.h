@@ -2,7 +2,6 @@
 // observed as its debugger.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "tests/support/DebuggedProcess.h"

@@ -103,7 +103,7 @@ class PlatformLoginTest : public testing::Test {
     return info_.PlatformLogin(&trace_);
   }
 
-  testsupport::GameFolder folder_{testsupport::DistFolder() + "\\nonexistent"};
+  testsupport::GameFolder folder_;
   char previous_[MAX_PATH] = {};
   RecordingLogbook log_;
   ITraceHelper trace_;

@@ -100,7 +100,7 @@ TEST(ClassName, TwoSeedsGiveDifferentNames) {
 }
 
 TEST(TitleText, JoinsRegionAndWorldWithDefaults) {
-  testsupport::GameFolder folder(testsupport::DistFolder() + "\\nonexistent");
+  testsupport::GameFolder folder;
   char title[512];
   BuildTitleText(folder.File("config.ini").c_str(), title, sizeof title);
   EXPECT_STREQ(title, "\xB9\xAB\xB2\xE2\xC7\xF8 \xB9\xAB\xB2\xE2\xCA\xC0\xBD\xE7");  // 公测区 公测世界

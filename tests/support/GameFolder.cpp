@@ -45,14 +45,21 @@ void RemoveFolder(const std::string& path) {
 
 std::string DistFolder() { return ZO_DIST_DIR_WINDOWS; }
 
-GameFolder::GameFolder(const std::string& sourceDir, bool withData) {
+namespace {
+std::string NewFolderPath() {
   char temp[MAX_PATH];
   GetTempPathA(sizeof temp, temp);
   static LONG counter = 0;
   char name[MAX_PATH + 64];
   std::snprintf(name, sizeof name, "%szo-game-%lu-%ld", temp, GetCurrentProcessId(),
                 InterlockedIncrement(&counter));
-  path_ = name;
+  return name;
+}
+}  // namespace
+
+GameFolder::GameFolder() : path_(NewFolderPath()) { CreateDirectoryA(path_.c_str(), nullptr); }
+
+GameFolder::GameFolder(const std::string& sourceDir, bool withData) : path_(NewFolderPath()) {
   // A log left in the source folder is not part of the game.
   CopyFolder(sourceDir, path_, withData, [](const std::string& name) { return name == "Log"; });
 }

@@ -17,6 +17,8 @@ void RemoveFolder(const std::string& path);
 
 class GameFolder {
  public:
+  // A new empty folder.
+  GameFolder();
   // Copies every file of sourceDir (not its subfolders unless withData) into a new folder.
   explicit GameFolder(const std::string& sourceDir, bool withData = false);
   ~GameFolder();
