@@ -103,8 +103,10 @@ bool CConfigGoods::ReadFile(ITableObject* table, int32_t kind) {
   }
   return ForEachRow(table, 1, [this, kind](const TableRow& row) {
     const int32_t goodsId = row.Int(0);
-    auto [slot, inserted] = m_goods.try_emplace(goodsId, Entry{kind, nullptr, nullptr, nullptr});
-    if (!inserted) {
+    // Ids mostly ascend through a file: hinting the end makes those inserts constant time.
+    const size_t before = m_goods.size();
+    auto slot = m_goods.try_emplace(m_goods.end(), goodsId, Entry{kind, nullptr, nullptr, nullptr});
+    if (m_goods.size() == before) {
       LogMessage(Trace(), table_text::kGoodsIdRepeated, goodsId);
       return true;
     }

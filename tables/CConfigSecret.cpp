@@ -1,19 +1,37 @@
 #include "tables/CConfigSecret.h"
 
+#include <array>
 #include <cstdio>
 
 #include "tables/TableReading.h"
 
 namespace {
 
+// The keys of material n (1 to kSecretMaterials), formatted once for every recipe to use.
+struct MaterialKeys {
+  char goodsId[24];
+  char number[24];
+  char source[24];
+};
+
+const MaterialKeys& KeysOfMaterial(int32_t n) {
+  static const std::array<MaterialKeys, kSecretMaterials> keys = [] {
+    std::array<MaterialKeys, kSecretMaterials> all{};
+    for (int32_t i = 0; i < kSecretMaterials; ++i) {
+      std::snprintf(all[i].goodsId, sizeof all[i].goodsId, "stuffgoodsid%d", i + 1);
+      std::snprintf(all[i].number, sizeof all[i].number, "stuffnum%d", i + 1);
+      std::snprintf(all[i].source, sizeof all[i].source, "stuffsource%d", i + 1);
+    }
+    return all;
+  }();
+  return keys[n - 1];
+}
+
 void ReadMaterial(ResScriptNode* item, int32_t n, SecretMaterial& material) {
-  char key[32];
-  std::snprintf(key, sizeof key, "stuffgoodsid%d", n);
-  material.goodsId = ScriptInt(item, key, 0);
-  std::snprintf(key, sizeof key, "stuffnum%d", n);
-  material.number = ScriptInt(item, key, 1);
-  std::snprintf(key, sizeof key, "stuffsource%d", n);
-  ScriptText(item, key, material.source);
+  const MaterialKeys& keys = KeysOfMaterial(n);
+  material.goodsId = ScriptInt(item, keys.goodsId, 0);
+  material.number = ScriptInt(item, keys.number, 1);
+  ScriptText(item, keys.source, material.source);
 }
 
 SecretRecord ReadSecret(ResScriptNode* item) {

@@ -45,8 +45,7 @@ class CellRef {
 
 // Parses text like "%d": optional blanks, an optional sign, then digits; no digits gives 0.
 // Values beyond the 32-bit range saturate.
-inline int32_t ParseLeadingInt(const char* text) {
-  if (text == nullptr) return 0;
+inline int32_t ParseSignedInt(const char* text) {
   while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
   bool negative = false;
   if (*text == '+' || *text == '-') negative = *text++ == '-';
@@ -57,6 +56,24 @@ inline int32_t ParseLeadingInt(const char* text) {
     if (value > limit) value = limit;
   }
   return static_cast<int32_t>(negative ? -value : value);
+}
+
+inline unsigned DecimalDigit(const char* at) {
+  return static_cast<unsigned char>(*at) - static_cast<unsigned>('0');
+}
+
+// ParseSignedInt's result; the cells of game tables are nearly all short unsigned numbers, so
+// up to nine leading digits (which cannot overflow) take a short path without range checks.
+inline int32_t ParseLeadingInt(const char* text) {
+  if (text == nullptr) return 0;
+  unsigned digit = DecimalDigit(text);
+  if (digit >= 10) return ParseSignedInt(text);
+  uint32_t value = digit;
+  const char* const ninth = text + 8;
+  const char* at = text + 1;
+  for (; at <= ninth && (digit = DecimalDigit(at)) < 10; ++at) value = value * 10 + digit;
+  if (at > ninth && DecimalDigit(at) < 10) return ParseSignedInt(text);
+  return static_cast<int32_t>(value);
 }
 
 // A real truncated toward zero; NaN gives 0, values beyond the 32-bit range saturate.

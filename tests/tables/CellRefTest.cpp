@@ -105,6 +105,12 @@ TEST(CellRefValues, AsIntConvertsEveryTag) {
       {TextValue("abc"), 0},     {TextValue(""), 0},         {TextValue(nullptr), 0},
       {TextValue("99999999999"), std::numeric_limits<int32_t>::max()},
       {TextValue("-99999999999"), std::numeric_limits<int32_t>::min()},
+      {TextValue("0"), 0},       {TextValue("007"), 7},      {TextValue("12ab"), 12},
+      {TextValue("999999999"), 999999999},  {TextValue("1234567890"), 1234567890},
+      {TextValue("2147483647"), std::numeric_limits<int32_t>::max()},
+      {TextValue("2147483648"), std::numeric_limits<int32_t>::max()},
+      {TextValue("4294967296"), std::numeric_limits<int32_t>::max()},
+      {TextValue("-2147483648"), std::numeric_limits<int32_t>::min()},
       {real, -3},                {bigReal, std::numeric_limits<int32_t>::max()},
       {integer, -5},             {empty, 0},
   };
