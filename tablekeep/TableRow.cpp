@@ -5,21 +5,23 @@
 
 namespace tablekeep {
 
-int32_t CTableRow::GetCount() { return m_cellCount; }
-
-TableValue* CTableRow::GetByName(const char* name) {
-  if (m_owner == nullptr) return SharedEmptyValue();
-  return GetByIndex(m_owner->ColumnIndex(name));
-}
-
-TableValue* CTableRow::GetByIndex(int32_t index) {
+TableValue* CTableRow::CellAt(int32_t index) {
   if (index < 0 || index >= m_cellCount) return SharedEmptyValue();
   return &m_cells[index];
 }
 
+int32_t CTableRow::GetCount() { return m_cellCount; }
+
+TableValue* CTableRow::GetByName(const char* name) {
+  if (m_owner == nullptr) return SharedEmptyValue();
+  return CellAt(m_owner->ColumnIndex(name));
+}
+
+TableValue* CTableRow::GetByIndex(int32_t index) { return CellAt(index); }
+
 TableValue* CTableRow::ItemByName(const char* name) { return GetByName(name); }
 
-TableValue* CTableRow::ItemByIndex(int32_t index) { return GetByIndex(index); }
+TableValue* CTableRow::ItemByIndex(int32_t index) { return CellAt(index); }
 
 void CTableRow::Release() { this->~CTableRow(); }
 

@@ -11,7 +11,7 @@ namespace tablekeep {
 
 class CTableBase;
 
-class CTableRow : public ITableObject {
+class CTableRow final : public ITableObject {
  public:
   explicit CTableRow(CTableBase* owner) : m_owner(owner) {}
   CTableRow(const CTableRow&) = delete;
@@ -31,6 +31,9 @@ class CTableRow : public ITableObject {
   void Set(TableValue* cells, char* text, int32_t count);
 
  private:
+  // The cell at index, or the shared empty value outside the row: what every lookup answers.
+  inline TableValue* CellAt(int32_t index);
+
   CTableBase* m_owner;
   TableValue* m_cells = nullptr;
   char* m_text = nullptr;

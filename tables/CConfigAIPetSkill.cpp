@@ -34,7 +34,7 @@ bool CConfigAIPetSkill::Read(ITableObject*, ResScriptNode* script, const char*) 
     if (m_skills.count(skill.petSkillId) != 0) {
       LogMessage(Trace(), table_text::kAIPetSkillRepeated, skill.petSkillId);
     }
-    m_skills.insert_or_assign(skill.petSkillId, skill);
+    StoreUnderKey(m_skills, skill.petSkillId, skill);
     return true;
   });
 }

@@ -1,6 +1,7 @@
 #include "tables/CConfigActorExp.h"
 
 #include "tables/TableReading.h"
+#include "tables/MapLookup.h"
 
 bool CConfigActorExp::Load() {
   m_experience.clear();
@@ -11,7 +12,7 @@ bool CConfigActorExp::Read(ITableObject* table, ResScriptNode*, const char*) {
   if (table == nullptr) return false;
   m_experience.clear();
   return ForEachRow(table, 1, [this](const TableRow& row) {
-    m_experience.insert_or_assign(row.Int(1), row.Int(2));
+    StoreUnderKey(m_experience, row.Int(1), row.Int(2));
     return true;
   });
 }

@@ -1,6 +1,7 @@
 #include "tables/CConfigAvatarTransfer.h"
 
 #include "tables/TableReading.h"
+#include "tables/MapLookup.h"
 
 bool CConfigAvatarTransfer::Load() {
   m_avatars.clear();
@@ -13,7 +14,7 @@ bool CConfigAvatarTransfer::Read(ITableObject* table, ResScriptNode*, const char
   return ForEachRow(table, 0, [this](const TableRow& row) {
     AvatarTransferRecord avatar = ZeroRecord<AvatarTransferRecord>();
     row.Ints(avatar.values, 1, 8);
-    m_avatars.insert_or_assign(avatar.values[0], avatar);
+    StoreUnderKey(m_avatars, avatar.values[0], avatar);
     return true;
   });
 }

@@ -1,6 +1,7 @@
 #include "tables/CConfigCreatureProp.h"
 
 #include "tables/TableReading.h"
+#include "tables/MapLookup.h"
 
 bool CConfigCreatureProp::Read(ITableObject* table, ResScriptNode*, const char*) {
   if (table == nullptr) return false;
@@ -10,7 +11,7 @@ bool CConfigCreatureProp::Read(ITableObject* table, ResScriptNode*, const char*)
     prop.key = row.Int(1);
     row.CopyTextTo(prop.name, 2);
     row.Ints(prop.values, 3, 7);
-    m_props.insert_or_assign(prop.key, prop);
+    StoreUnderKey(m_props, prop.key, prop);
     return true;
   });
 }

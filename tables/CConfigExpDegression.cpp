@@ -1,6 +1,7 @@
 #include "tables/CConfigExpDegression.h"
 
 #include "tables/TableReading.h"
+#include "tables/MapLookup.h"
 
 bool CConfigExpDegression::Load() {
   m_factors.clear();
@@ -18,7 +19,7 @@ bool CConfigExpDegression::Read(ITableObject* table, ResScriptNode*, const char*
       const float value = static_cast<float>(row.Int(2 + i));
       record.factors[i] = i < kDegressionFactors - 1 ? value / 1000.0f : value;
     }
-    m_factors.insert_or_assign(key, record);
+    StoreUnderKey(m_factors, key, record);
     return true;
   });
 }

@@ -22,7 +22,7 @@ bool CConfigFragmentExchange::Read(ITableObject* table, ResScriptNode*, const ch
       LogMessage(Trace(), table_text::kSaleIdRepeated, table_text::kFragmentExchangeFile,
                  record.saleId);
     }
-    m_exchanges.insert_or_assign(record.saleId, record);
+    StoreUnderKey(m_exchanges, record.saleId, record);
     return true;
   });
 }

@@ -1,5 +1,6 @@
 #include "tables/CConfigGoods.h"
 
+#include <cstring>
 #include <limits>
 
 #include "diag/TraceHelper.h"
@@ -34,7 +35,7 @@ int32_t GrownValue(int32_t previous, int32_t base, int level) {
 // Fills every byte of equipment: level 0 from the row (zeros first), levels 1 to 9 grown.
 void ReadEquipment(const TableRow& row, EquipmentRecord& equipment) {
   EquipmentLevelRecord& first = equipment.levels[0];
-  first = ZeroRecord<EquipmentLevelRecord>();
+  std::memset(&first, 0, sizeof first);
   ReadBase(row, first.base);
   row.Ints(first.pairValues, 27, 2);
   row.Ints(first.upgradeValues, 29, 15);
@@ -113,8 +114,12 @@ bool CConfigGoods::ReadFile(ITableObject* table, int32_t kind) {
     Entry& entry = slot->second;
     switch (kind) {
       case kGoodsFileEquipment: {
+        // Built where it stays in the cache, then stored with one copy: the ten levels of
+        // every row are the bulk of what the goods load writes.
+        EquipmentRecord levels;
+        ReadEquipment(row, levels);
         EquipmentRecord& equipment = NewRecord(m_equipment);
-        ReadEquipment(row, equipment);
+        std::memcpy(&equipment, &levels, sizeof levels);
         entry.equipment = &equipment;
         entry.base = &equipment.levels[0].base;
         break;

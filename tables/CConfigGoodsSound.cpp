@@ -1,6 +1,7 @@
 #include "tables/CConfigGoodsSound.h"
 
 #include "tables/TableReading.h"
+#include "tables/MapLookup.h"
 
 bool CConfigGoodsSound::Read(ITableObject* table, ResScriptNode*, const char*) {
   if (table == nullptr) return false;
@@ -9,7 +10,7 @@ bool CConfigGoodsSound::Read(ITableObject* table, ResScriptNode*, const char*) {
     GoodsSoundRecord sound = ZeroRecord<GoodsSoundRecord>();
     sound.goodsId = row.Int(1);
     row.Ints(sound.sounds, 3, 7);
-    m_sounds.insert_or_assign(sound.goodsId, sound);
+    StoreUnderKey(m_sounds, sound.goodsId, sound);
     return true;
   });
 }

@@ -17,7 +17,7 @@ bool CConfigHorse::Read(ITableObject* table, ResScriptNode*, const char*) {
     row.CopyTextTo(record.name, 1);
     row.Ints(record.values, 2, 8);
     row.CopyTextTo(record.text, 10);
-    m_horses.insert_or_assign(record.horseId, record);
+    StoreUnderKey(m_horses, record.horseId, record);
     return true;
   });
 }

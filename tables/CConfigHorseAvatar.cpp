@@ -18,7 +18,7 @@ bool CConfigHorseAvatar::Read(ITableObject* table, ResScriptNode*, const char*) 
       record.pairs[pair].first = row.Int(2 + 2 * pair);
       record.pairs[pair].second = row.Int(3 + 2 * pair);
     }
-    m_avatars.insert_or_assign(record.horseId, record);
+    StoreUnderKey(m_avatars, record.horseId, record);
     return true;
   });
 }

@@ -1,6 +1,7 @@
 #include "tables/CConfigMonster.h"
 
 #include "tables/TableReading.h"
+#include "tables/MapLookup.h"
 
 CConfigMonster::CConfigMonster(TableServices& services)
     : CConfigTable(services), m_zero(ZeroRecord<MonsterRecord>()) {}
@@ -17,7 +18,7 @@ bool CConfigMonster::Read(ITableObject* table, ResScriptNode*, const char*) {
     MonsterRecord monster = ZeroRecord<MonsterRecord>();
     row.CopyTextTo(monster.name, 0);
     row.Ints(monster.values, 1, 48);
-    m_monsters[monster.values[0]] = monster;
+    StoreUnderKey(m_monsters, monster.values[0], monster);
     return true;
   });
 }

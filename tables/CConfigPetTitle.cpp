@@ -10,7 +10,7 @@ bool CConfigPetTitle::Read(ITableObject* table, ResScriptNode*, const char*) {
     PetTitleRecord record = ZeroRecord<PetTitleRecord>();
     record.titleId = row.Int(0);
     CopyText(record.title, kPetTitleLength + 1, row.Text(1));
-    m_titles.insert_or_assign(record.titleId, record);
+    StoreUnderKey(m_titles, record.titleId, record);
     return true;
   });
 }

@@ -16,7 +16,7 @@ bool CConfigQicheng::Read(ITableObject* table, ResScriptNode*, const char*) {
     record.ridingId = row.Int(0);
     row.CopyTextTo(record.name, 1);
     row.Ints(record.values, 2, 6);
-    m_ridings.insert_or_assign(record.ridingId, record);
+    StoreUnderKey(m_ridings, record.ridingId, record);
     return true;
   });
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "tables/TableReading.h"
+#include "tables/MapLookup.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ bool CConfigSecret::Read(ITableObject*, ResScriptNode* script, const char*) {
   m_secrets.clear();
   return ForEachItem(list, [this](ResScriptNode* item) {
     const SecretRecord secret = ReadSecret(item);
-    m_secrets.insert_or_assign(secret.secretId, secret);
+    StoreUnderKey(m_secrets, secret.secretId, secret);
     return true;
   });
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tables/TableReading.h"
+#include "tables/MapLookup.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool CConfigSuitEquip::Read(ITableObject*, ResScriptNode* script, const char*) {
   m_suits.clear();
   return ForEachItem(list, [this](ResScriptNode* item) {
     const SuitRecord suit = ReadSuit(item);
-    m_suits.insert_or_assign(suit.suitId, suit);
+    StoreUnderKey(m_suits, suit.suitId, suit);
     return true;
   });
 }

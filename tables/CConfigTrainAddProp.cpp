@@ -23,7 +23,7 @@ bool CConfigTrainAddProp::Read(ITableObject* table, ResScriptNode*, const char*)
       entry.time = row.Int(2);
       row.CopyTextTo(entry.name, first + 14);
     }
-    m_trainings.insert_or_assign(row.Int(0), record);
+    StoreUnderKey(m_trainings, row.Int(0), record);
     return true;
   });
 }

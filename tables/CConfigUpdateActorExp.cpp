@@ -1,6 +1,7 @@
 #include "tables/CConfigUpdateActorExp.h"
 
 #include "tables/TableReading.h"
+#include "tables/MapLookup.h"
 
 bool CConfigUpdateActorExp::Load() {
   m_levels.clear();
@@ -12,7 +13,7 @@ bool CConfigUpdateActorExp::Read(ITableObject* table, ResScriptNode*, const char
   m_levels.clear();
   return ForEachRow(table, 1, [this](const TableRow& row) {
     UpdateActorExpRecord record{row.Int(1), row.Int(2)};
-    m_levels.insert_or_assign(record.level, record);
+    StoreUnderKey(m_levels, record.level, record);
     return true;
   });
 }
