@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "diag/TraceHelper.h"
+#include "tables/DecimalText.h"
 #include "tables/MapLookup.h"
 #include "tables/TableFindings.h"
 #include "tables/TableReading.h"
@@ -10,36 +11,12 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// One "%d" conversion: blanks, an optional sign, at least one digit (saturating at the 32-bit
-// range). Advances text past it; false when no number starts there.
-bool ScanInt(const char*& text, int32_t& value) {
-  const char* p = text;
-  while (IsBlank(*p)) ++p;
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = *p++ == '-';
-  if (!IsDigit(*p)) return false;
-  const int64_t limit = negative ? 2147483648LL : 2147483647LL;
-  int64_t magnitude = 0;
-  for (; IsDigit(*p); ++p) {
-    magnitude = magnitude * 10 + (*p - '0');
-    if (magnitude > limit) magnitude = limit;
-  }
-  value = static_cast<int32_t>(negative ? -magnitude : magnitude);
-  text = p;
-  return true;
-}
-
 // Parses a level text like "%d|%d|%d|%d": true when all four numbers were read (anything
 // after the fourth is ignored).
 bool ParseLevelValues(const char* text, int32_t (&values)[4]) {
   for (int i = 0; i < 4; ++i) {
     if (i > 0 && *text++ != '|') return false;
-    if (!ScanInt(text, values[i])) return false;
+    if (!ScanDecimal(text, values[i])) return false;
   }
   return true;
 }

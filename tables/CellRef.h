@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "sdk/TableValue.h"
+#include "tables/DecimalText.h"
 
 class CellRef {
  public:
@@ -42,39 +43,6 @@ class CellRef {
   TableValue m_own;
   TableValue* m_active;
 };
-
-// Parses text like "%d": optional blanks, an optional sign, then digits; no digits gives 0.
-// Values beyond the 32-bit range saturate.
-inline int32_t ParseSignedInt(const char* text) {
-  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
-  bool negative = false;
-  if (*text == '+' || *text == '-') negative = *text++ == '-';
-  const int64_t limit = negative ? 2147483648LL : 2147483647LL;
-  int64_t value = 0;
-  for (; *text >= '0' && *text <= '9'; ++text) {
-    value = value * 10 + (*text - '0');
-    if (value > limit) value = limit;
-  }
-  return static_cast<int32_t>(negative ? -value : value);
-}
-
-inline unsigned DecimalDigit(const char* at) {
-  return static_cast<unsigned char>(*at) - static_cast<unsigned>('0');
-}
-
-// ParseSignedInt's result; the cells of game tables are nearly all short unsigned numbers, so
-// up to nine leading digits (which cannot overflow) take a short path without range checks.
-inline int32_t ParseLeadingInt(const char* text) {
-  if (text == nullptr) return 0;
-  unsigned digit = DecimalDigit(text);
-  if (digit >= 10) return ParseSignedInt(text);
-  uint32_t value = digit;
-  const char* const ninth = text + 8;
-  const char* at = text + 1;
-  for (; at <= ninth && (digit = DecimalDigit(at)) < 10; ++at) value = value * 10 + digit;
-  if (at > ninth && DecimalDigit(at) < 10) return ParseSignedInt(text);
-  return static_cast<int32_t>(value);
-}
 
 // A real truncated toward zero; NaN gives 0, values beyond the 32-bit range saturate.
 int32_t TruncateReal(double real);

@@ -86,6 +86,8 @@ TEST_F(WeaponSoulTest, LevelTextsNeedFourNumbers) {
       {"1|2|3|4", true, 4}, {"1|2|3|4|5", true, 4}, {" 1| -2|+3|4x", true, 4},
       {"1|2|3", false, 0},  {"1,2,3,4", false, 0},  {"1 |2|3|4", false, 0},
       {"", false, 0},       {"a|b|c|d", false, 0},
+      {"1|2|3|1234567890", true, 1234567890}, {"1|2|3|99999999999", true, 2147483647},
+      {"1|2|3|-", false, 0},
   };
   for (const Case& c : cases) {
     ClearLines();
