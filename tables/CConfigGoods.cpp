@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "diag/TraceHelper.h"
+#include "tables/LargeCopy.h"
 #include "tables/TableMessages.h"
 #include "tables/TableReading.h"
 #include "tables/TextCompare.h"
@@ -119,7 +120,7 @@ bool CConfigGoods::ReadFile(ITableObject* table, int32_t kind) {
         EquipmentRecord levels;
         ReadEquipment(row, levels);
         EquipmentRecord& equipment = NewRecord(m_equipment);
-        std::memcpy(&equipment, &levels, sizeof levels);
+        CopyLargeRecord(&equipment, &levels, sizeof levels);
         entry.equipment = &equipment;
         entry.base = &equipment.levels[0].base;
         break;

@@ -1,0 +1,7 @@
+#include "tables/LargeCopy.h"
+
+#include <cstring>
+
+void CopyLargeRecord(void* destination, const void* source, size_t bytes) {
+  std::memcpy(destination, source, bytes);
+}
