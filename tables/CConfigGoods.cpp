@@ -5,6 +5,7 @@
 
 #include "diag/TraceHelper.h"
 #include "tables/LargeCopy.h"
+#include "tables/MapLookup.h"
 #include "tables/TableMessages.h"
 #include "tables/TableReading.h"
 #include "tables/TextCompare.h"
@@ -105,14 +106,13 @@ bool CConfigGoods::ReadFile(ITableObject* table, int32_t kind) {
   }
   return ForEachRow(table, 1, [this, kind](const TableRow& row) {
     const int32_t goodsId = row.Int(0);
-    // Ids mostly ascend through a file: hinting the end makes those inserts constant time.
-    const size_t before = m_goods.size();
-    auto slot = m_goods.try_emplace(m_goods.end(), goodsId, Entry{kind, nullptr, nullptr, nullptr});
-    if (m_goods.size() == before) {
+    auto slot = InsertPosition(m_goods, goodsId);
+    if (slot != m_goods.end() && slot->first == goodsId) {
       LogMessage(Trace(), table_text::kGoodsIdRepeated, goodsId);
       return true;
     }
-    Entry& entry = slot->second;
+    Entry& entry =
+        m_goods.emplace_hint(slot, goodsId, Entry{kind, nullptr, nullptr, nullptr})->second;
     switch (kind) {
       case kGoodsFileEquipment: {
         // Built where it stays in the cache, then stored with one copy: the ten levels of

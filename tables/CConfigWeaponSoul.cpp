@@ -42,7 +42,7 @@ bool CConfigWeaponSoul::ReadDevelopment(ITableObject* table) {
   Development development;
   const bool read = ForEachRow(table, 1, [&](const TableRow& row) {
     const int32_t equipmentId = row.Int(1);
-    auto slot = development.lower_bound(equipmentId);
+    auto slot = InsertPosition(development, equipmentId);
     if (slot != development.end() && slot->first == equipmentId) {
       LogMessage(Trace(), table_text::kEquipmentIdRepeated, table_text::kWeaponSoulDevFile,
                  equipmentId);

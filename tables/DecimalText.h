@@ -19,11 +19,11 @@ inline bool ScanDecimal(const char*& text, int32_t& value) {
   unsigned digit = DecimalDigit(at);
   if (digit < 10) {
     uint32_t shortValue = digit;
-    const char* const ninth = text + 8;
-    for (++at; at <= ninth && (digit = DecimalDigit(at)) < 10; ++at) {
+    int digits = 1;
+    for (++at; digits < 9 && (digit = DecimalDigit(at)) < 10; ++at, ++digits) {
       shortValue = shortValue * 10 + digit;
     }
-    if (at <= ninth || DecimalDigit(at) >= 10) {
+    if (digits < 9 || DecimalDigit(at) >= 10) {
       value = static_cast<int32_t>(shortValue);
       text = at;
       return true;
