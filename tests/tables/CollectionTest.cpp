@@ -19,6 +19,7 @@
 #include "tables/records/NewDemonRecords.h"
 #include "tables/records/PetRecords.h"
 #include "tables/records/WeaponSoulRecords.h"
+#include "tests/support/VtableSlot.h"
 #include "tests/tables/TableDoubles.h"
 #include "tests/tables/TableTestSupport.h"
 
@@ -352,20 +353,6 @@ TEST(CollectionOccupations, UnknownOccupationsAreUnspecified) {
   const char* names[] = {"未明确的", "战士", "法师", "幻师", "暗巫", "弓手"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(query.OccupationName(i), Cp936(names[i])) << i;
   for (int i : {6, 100, -1, INT32_MIN}) EXPECT_EQ(query.OccupationName(i), Cp936(names[0])) << i;
-}
-
-// The vtable slot of a virtual member function: both compilers follow the Itanium C++ ABI,
-// where the pointer-to-member of a virtual function holds 1 + its byte offset in the vtable.
-template <class F>
-ptrdiff_t SlotOf(F function) {
-  struct Raw {
-    uintptr_t pointer;
-    ptrdiff_t adjustment;
-  } raw;
-  static_assert(sizeof(F) == sizeof(Raw), "Itanium pointer to member function");
-  std::memcpy(&raw, &function, sizeof raw);
-  if ((raw.pointer & 1u) == 0) return -1;  // not a virtual function
-  return static_cast<ptrdiff_t>((raw.pointer - 1) / sizeof(void*));
 }
 
 TEST(ConfigQuerySlots, EveryOperationSitsInItsFixedSlot) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tables/CNewDemonConfig.h"
+#include "tests/support/VtableSlot.h"
 #include "tests/tables/TableTestSupport.h"
 #include "tests/tables2/ScriptedRandom.h"
 
@@ -469,20 +470,6 @@ TEST_F(NewDemonConfigTest, EachFileInOrderStopsTheLoad) {
               std::vector<std::string>{std::string("ConfigureBase::Create(") + missing + ")"});
     UnregisterTables(m_services);
   }
-}
-
-// The vtable slot of a virtual member function (Itanium C++ ABI, both compilers): the pointer
-// to member holds 1 + its byte offset in the vtable.
-template <class F>
-ptrdiff_t SlotOf(F function) {
-  struct Raw {
-    uintptr_t pointer;
-    ptrdiff_t adjustment;
-  } raw;
-  static_assert(sizeof(F) == sizeof(Raw), "Itanium pointer to member function");
-  std::memcpy(&raw, &function, sizeof raw);
-  if ((raw.pointer & 1u) == 0) return -1;
-  return static_cast<ptrdiff_t>((raw.pointer - 1) / sizeof(void*));
 }
 
 TEST(NewDemonConfigSlots, EveryOperationSitsInItsFixedSlot) {
