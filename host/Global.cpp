@@ -64,7 +64,7 @@ int CGlobal::Create(HINSTANCE, const char* workDir, HWND mainWindow, ICanvas* ma
   m_SecondFont = secondFont;
   if (normalFont == nullptr || secondFont == nullptr) return 0;
   if (!CreateServices(trace) || !CreateSystems()) return 0;
-  // The embedded client world arrives with the world subsystem; until then there is none.
+  m_ClientWorld = &m_World;
   return 1;
 }
 

@@ -11,8 +11,8 @@
 #include "diag/TraceHelper.h"
 #include "host/ModuleHelpers.h"
 #include "sdk/IGlobal.h"
+#include "world/ClientWorld.h"
 
-class CClientWorld;
 class CConfigCollection;
 class CGameApp;
 class ICanvas;
@@ -82,7 +82,6 @@ class CGlobal final : public IGlobal {
   CGameApp* GameApp() const { return m_GameApp; }
   void SetGameApp(CGameApp* app) { m_GameApp = app; }
   CClientWorld* ClientWorld() const { return m_ClientWorld; }
-  void SetClientWorld(CClientWorld* world) { m_ClientWorld = world; }
   ITTFont* NormalFont() const { return m_NormalFont; }
   ITTFont* SecondFont() const { return m_SecondFont; }
   CConfigCollection* Config() const { return m_Config; }
@@ -124,6 +123,7 @@ class CGlobal final : public IGlobal {
   ITTFont* m_NormalFont = nullptr;
   ITTFont* m_SecondFont = nullptr;
   CConfigCollection* m_Config = nullptr;
+  CClientWorld m_World;
   int32_t m_UserValue = 0;
 };
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "sdk/IParley.h"
+
 class IGlobal;
 class ILogbook;
 class IResMgr;
@@ -31,7 +33,6 @@ ZO_OPAQUE_MODULE_INTERFACE(IVisuals);        // effect factory
 ZO_OPAQUE_MODULE_INTERFACE(IPotion);         // medicine client
 ZO_OPAQUE_MODULE_INTERFACE(ICraft);          // work-skill system
 ZO_OPAQUE_MODULE_INTERFACE(IWordguard);      // keyword filter
-ZO_OPAQUE_MODULE_INTERFACE(IParley);         // chat client
 ZO_OPAQUE_MODULE_INTERFACE(IKinship);        // friend client, first interface
 ZO_OPAQUE_MODULE_INTERFACE(IKinshipSecond);  // friend client, second interface
 ZO_OPAQUE_MODULE_INTERFACE(IKinshipThird);   // friend client, third interface
@@ -63,7 +64,6 @@ using CreateWordguardFn = int32_t (*)(IWordguard** out);
 // The game module files its scene, game state and player objects through the registry's
 // placement channel (sdk/IRegistryPlacement.h); it hands no interface back.
 using CreateRealmModuleFn = int32_t (*)(int32_t version, IGlobal* registry);
-using CreateParleyClientFn = int32_t (*)(int32_t version, IGlobal* registry, IParley** out);
 using CreateKinshipClientFn = int32_t (*)(int32_t version, IGlobal* registry, IKinship** first,
                                           IKinshipSecond** second, IKinshipThird** third);
 using CreatePartyClientFn = int32_t (*)(int32_t version, IGlobal* registry, IParty** out);

@@ -44,9 +44,11 @@ TEST(RegistryStart, CreatesEveryServiceInOrderAndClosesInOrder) {
         "GetCraft 1", "GetWordguard 1", "TimerAxis 1", "ResMgr 1", "TableManager 1",
         "EventServer 1", "SkillManager 1", "ItemFactory 1", "ThingFactory 1", "Config 1"})
     EXPECT_TRUE(Reports(run, present)) << present;
-  // Modules of the game application's start-up, and the world, are not the registry's.
+  // The last step points the registry at its embedded client world.
+  EXPECT_TRUE(Reports(run, "ClientWorld 1"));
+  // Modules of the game application's start-up are not the registry's.
   for (const char* absent : {"GetParley 0", "GetInputDriver 0", "GetKinship 0", "GetGuild 0",
-                             "GetLedger 0", "ClientWorld 0"})
+                             "GetLedger 0"})
     EXPECT_TRUE(Reports(run, absent)) << absent;
 
   // Each factory received its fixed arguments and the registry (whose user value it read).

@@ -1,0 +1,3 @@
+#include "diag/SystemInfo.h"
+
+void WriteSystemInfo(ITraceHelper*) {}

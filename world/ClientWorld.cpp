@@ -1,0 +1,3 @@
+#include "world/ClientWorld.h"
+
+int CClientWorld::Create() { return 1; }
