@@ -23,6 +23,19 @@ EXCEPTION_DISPOSITION __cdecl GuardHandler(EXCEPTION_RECORD* record, void* frame
   longjmp(static_cast<GuardFrame*>(frame)->resume, 1);
 }
 
+// Puts the thread's handler chain back to the head it had on entry, on every way out: also
+// when an exception of the program's own runtime leaves the body past the guard frame.
+class ChainHeadRestorer {
+ public:
+  explicit ChainHeadRestorer(GuardFrame* head) : m_Head(head) {}
+  ~ChainHeadRestorer() { __writefsdword(0, reinterpret_cast<DWORD>(m_Head)); }
+  ChainHeadRestorer(const ChainHeadRestorer&) = delete;
+  ChainHeadRestorer& operator=(const ChainHeadRestorer&) = delete;
+
+ private:
+  GuardFrame* m_Head;
+};
+
 }  // namespace
 
 bool CallGuarded(void (*body)(void* context), void* context, unsigned long* lastError) {
@@ -30,13 +43,12 @@ bool CallGuarded(void (*body)(void* context), void* context, unsigned long* last
   GuardFrame& guard = const_cast<GuardFrame&>(frame);
   guard.handler = reinterpret_cast<void*>(&GuardHandler);
   guard.next = reinterpret_cast<GuardFrame*>(__readfsdword(0));
+  const ChainHeadRestorer restorer(guard.next);
   __writefsdword(0, reinterpret_cast<DWORD>(&guard));
   if (setjmp(guard.resume) == 0) {
     body(context);
-    __writefsdword(0, reinterpret_cast<DWORD>(guard.next));
     return true;
   }
   *lastError = GetLastError();
-  __writefsdword(0, reinterpret_cast<DWORD>(guard.next));
   return false;
 }

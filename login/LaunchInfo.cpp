@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -187,7 +188,10 @@ int CLaunchInfo::ReadLoginItems(ITraceHelper* trace, IGatepassProxy* proxy) {
     LogMessageRaw(trace, "Get Game Signature Failed! Len:%d\n", lengthByte);
     return 0;
   }
-  m_GameSignatureLength = lengthByte;
+  // The length byte may claim more than the proxy delivered (up to 255): clamped, so modules
+  // never read beyond the bytes delivered into the member.
+  const uint32_t deliveredBytes = std::min<uint32_t>(size, kSignatureBytes);
+  m_GameSignatureLength = static_cast<int32_t>(std::min<uint32_t>(lengthByte, deliveredBytes));
 
   size = kCafeBytes;
   if (proxy->GetBuffer(kItemCafeSignature, m_CafeData, &size) == 0) {

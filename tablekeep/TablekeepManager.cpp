@@ -33,12 +33,19 @@ CTablekeepManager::Entry* CTablekeepManager::Find(const char* path) {
 
 bool CTablekeepManager::CallSinks(Entry* entry, ITableObject* table, ResScriptNode* script,
                                   const char* path, NotifyFn notify) {
-  // By index over the live list: a sink may add or remove registrations while it is called.
-  for (size_t i = 0; i < entry->sinks.size(); ++i) {
-    ITableSink* sink = entry->sinks[i];
-    if (sink != nullptr && !(sink->*notify)(table, script, path)) return false;
+  // A sink may add or remove registrations while it is called. The pass walks the list as it
+  // stood when the pass began and skips sinks removed meanwhile (they may be gone); sinks
+  // added meanwhile are told from the next pass on.
+  const std::vector<ITableSink*> listed = entry->sinks;
+  for (ITableSink* sink : listed) {
+    if (sink == nullptr || !IsListed(*entry, sink)) continue;
+    if (!(sink->*notify)(table, script, path)) return false;
   }
   return true;
+}
+
+bool CTablekeepManager::IsListed(const Entry& entry, const ITableSink* sink) {
+  return std::find(entry.sinks.begin(), entry.sinks.end(), sink) != entry.sinks.end();
 }
 
 bool CTablekeepManager::Notify(Entry* entry, const char* path, NotifyFn notify) {

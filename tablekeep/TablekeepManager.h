@@ -34,10 +34,12 @@ class CTablekeepManager : public ITablekeepManager {
   using NotifyFn = bool (ITableSink::*)(ITableObject*, ResScriptNode*, const char*);
 
   Entry* Find(const char* path);
-  // Opens path and calls notify on every sink of entry in order; false at the first refusal.
+  // Opens path and calls notify on every sink of entry in order; false at the first refusal
+  // or when a sink throws.
   bool Notify(Entry* entry, const char* path, NotifyFn notify);
   static bool CallSinks(Entry* entry, ITableObject* table, ResScriptNode* script,
                         const char* path, NotifyFn notify);
+  static bool IsListed(const Entry& entry, const ITableSink* sink);
 
   IResMgr* const* m_resMgr;
   std::unordered_map<std::string, Entry> m_sinkMap;  // keyed by the upper-cased path key

@@ -154,6 +154,23 @@ TEST(FactoryGuard, TurnsAStructuredExceptionIntoAFailure) {
   EXPECT_TRUE(caught);
 }
 
+void ThrowsOwnException(void*) { throw std::string("from the body"); }
+
+TEST(FactoryGuard, ChainHeadIsRestoredWhenAnExceptionOfOursLeavesTheBody) {
+  const DWORD chainBefore = __readfsdword(0);
+  DWORD lastError = 0;
+  std::string caught;
+  try {
+    CallGuarded(ThrowsOwnException, nullptr, &lastError);
+  } catch (const std::string& text) {
+    caught = text;
+  }
+  const DWORD chainAfter = __readfsdword(0);
+  __writefsdword(0, chainBefore);  // keeps the later tests alive should the guard leave it
+  EXPECT_EQ(caught, "from the body");
+  EXPECT_EQ(chainAfter, chainBefore);
+}
+
 TEST(FactoryGuard, LeavesExceptionsTheCalleeHandlesAlone) {
   int calls = 0;
   DWORD lastError = 0;

@@ -138,6 +138,48 @@ TEST_F(PlatformLoginTest, ReadsEveryItemAndReleasesTheProxy) {
   EXPECT_EQ(length, 0);
 }
 
+struct SignatureCase {
+  const char* lengthByte;  // item 3, hex
+  std::string signature;   // item 4, hex
+  int32_t length;          // the length handed to modules
+};
+
+void PrintTo(const SignatureCase& c, std::ostream* out) {
+  *out << "length byte " << c.lengthByte << ", " << c.signature.size() / 2 << " bytes";
+}
+
+class SignatureLengthTest : public PlatformLoginTest,
+                            public testing::WithParamInterface<SignatureCase> {};
+
+// The length byte is clamped to the bytes the proxy delivered (at most the member's 128).
+TEST_P(SignatureLengthTest, NeverExceedsTheBytesDelivered) {
+  const SignatureCase& c = GetParam();
+  std::string items = kFullProxy;
+  items.replace(items.find("Buffer3=03"), 10, std::string("Buffer3=") + c.lengthByte);
+  items.replace(items.find("Buffer4=A1B2C3"), 14, "Buffer4=" + c.signature);
+  Proxy(items);
+  ASSERT_EQ(Login("-q 12345"), 1);
+  int32_t length = -1;
+  const uint8_t* signature = info_.GetGameSignature(&length);
+  EXPECT_EQ(length, c.length);
+  EXPECT_EQ(signature[0], 0xD4);
+  EXPECT_EQ(info_.GetGameSignatureAgain(&length), signature);
+  EXPECT_EQ(length, c.length);
+}
+
+std::string HexBytes(int count) {
+  std::string hex = "D4";
+  for (int i = 1; i < count; ++i) hex += "5E";
+  return hex;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Proxy, SignatureLengthTest,
+    testing::Values(SignatureCase{"C8", "D4E5F6", 3},          // reports 200, delivers 3
+                    SignatureCase{"02", "D4E5F6", 2},          // fewer than delivered: kept
+                    SignatureCase{"FF", HexBytes(130), 128},   // the member holds 128
+                    SignatureCase{"00", "D4E5F6", 0}));
+
 TEST_F(PlatformLoginTest, MissingProxyTextIsNoErrorButEndsTheLoginState) {
   std::string items = kFullProxy;
   items.erase(items.find("Buffer5"));

@@ -51,6 +51,65 @@ TEST_F(ManagerTest, FirstRefusalEndsThePass) {
   EXPECT_EQ(journal, (std::vector<std::string>{"load a", "load b"}));
 }
 
+// Sinks a, b and c on one file; a changes the registrations in its first call. The pass tells
+// the sinks registered when it began, except those removed meanwhile; the next pass sees the
+// change.
+struct RegistrationChange {
+  const char* name;
+  void (*change)(ITablekeepManager* manager, CallbackSink* a, CallbackSink* c, CallbackSink* d);
+  std::vector<std::string> pass;
+  std::vector<std::string> nextPass;
+};
+
+TEST_F(ManagerTest, SinkChangingTheRegistrationsDuringAPassMissesNoOtherSink) {
+  const RegistrationChange changes[] = {
+      {"a removes itself",
+       [](ITablekeepManager* m, CallbackSink* a, CallbackSink*, CallbackSink*) {
+         m->RemoveSink("t.csv", a);
+       },
+       {"load a", "load b", "load c"},
+       {"update b", "update c"}},
+      {"a removes c",
+       [](ITablekeepManager* m, CallbackSink*, CallbackSink* c, CallbackSink*) {
+         m->RemoveSink("t.csv", c);
+       },
+       {"load a", "load b"},
+       {"update a", "update b"}},
+      {"a adds d",
+       [](ITablekeepManager* m, CallbackSink*, CallbackSink*, CallbackSink* d) {
+         m->AddSink("t.csv", d);
+       },
+       {"load a", "load b", "load c"},
+       {"update a", "update b", "update c", "update d"}},
+      {"a removes itself and adds d",
+       [](ITablekeepManager* m, CallbackSink* a, CallbackSink*, CallbackSink* d) {
+         m->RemoveSink("t.csv", a);
+         m->AddSink("t.csv", d);
+       },
+       {"load a", "load b", "load c"},
+       {"update b", "update c", "update d"}},
+  };
+  for (const RegistrationChange& change : changes) {
+    SCOPED_TRACE(change.name);
+    journal.clear();
+    CallbackSink a(&journal, "a"), b(&journal, "b"), c(&journal, "c"), d(&journal, "d");
+    bool changed = false;
+    a.onLoad = [&](ITableObject*, ResScriptNode*, const char*) {
+      if (!changed) change.change(manager, &a, &c, &d);
+      changed = true;
+      return true;
+    };
+    manager->AddSink("t.csv", &a);
+    manager->AddSink("t.csv", &b);
+    EXPECT_NE(manager->Load("t.csv", &c), 0);
+    EXPECT_EQ(journal, change.pass);
+    journal.clear();
+    EXPECT_NE(manager->Update("t.csv"), 0);
+    EXPECT_EQ(journal, change.nextPass);
+    for (CallbackSink* sink : {&a, &b, &c, &d}) manager->RemoveSink("t.csv", sink);
+  }
+}
+
 TEST_F(ManagerTest, LoadInsideASinkIsRefusedAndRegistersNothing) {
   CallbackSink outer, inner;
   int32_t nested = -1;
