@@ -5,6 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/GameApp.h"
+#include "host/Global.h"
+#include "sdk/IGameApp.h"
+#include "sdk/IPlayer.h"
+
 namespace {
 
 constexpr size_t kTextBytes = 256;  // details and title texts: at most 255 characters
@@ -26,28 +31,28 @@ const char* FileNameOf(const char* path) {
   return slash != nullptr ? slash + 1 : "Game.exe";
 }
 
+IGameApp* RegistryGameApp() { return TheGlobal().GameApp(); }
+IPlayer* RegistryPlayer() { return TheGlobal().Player(); }
+
 }  // namespace
 
 CCrashReportHandler& TheCrashReportHandler() {
-  static CCrashReportHandler handler;
+  static CCrashReportHandler handler({RegistryGameApp, RegistryPlayer});
   return handler;
 }
 
-void CCrashReportHandler::SetSources(IGameApp* app, PlayerTextFn playerText) {
-  app_ = app;
-  playerText_ = playerText;
-}
-
-bool CCrashReportHandler::TitleText(char* out, size_t size) const {
-  if (app_ == nullptr || size < kTextBytes) return false;
+bool CCrashReportHandler::TitleText(char (&out)[kTextBytes]) const {
+  IGameApp* app = m_Sources.gameApp();
+  if (app == nullptr) return false;
   out[0] = '\0';
-  app_->OnCommand(kCommandGetTitleText, reinterpret_cast<uintptr_t>(out), 0);
+  app->OnCommand(kCommandGetTitleText, reinterpret_cast<uintptr_t>(out), 0);
   out[kTextBytes - 1] = '\0';
   return true;
 }
 
 const char* CCrashReportHandler::PlayerText() const {
-  return playerText_ != nullptr ? playerText_() : nullptr;
+  IPlayer* player = m_Sources.player();
+  return player != nullptr ? player->GetPlayerText() : nullptr;
 }
 
 void CCrashReportHandler::SetupFiles(IDumpWriter* writer) {
@@ -57,9 +62,9 @@ void CCrashReportHandler::SetupFiles(IDumpWriter* writer) {
 }
 
 void CCrashReportHandler::AddInfo(IDumpWriter* writer, int) {
-  if (writer == nullptr || app_ == nullptr) return;
   char title[kTextBytes];
-  if (TitleText(title, sizeof title)) writer->AddText(title);
+  if (writer == nullptr || !TitleText(title)) return;
+  writer->AddText(title);
   if (const char* player = PlayerText()) writer->AddText(player);
 }
 
@@ -83,7 +88,7 @@ void CCrashReportHandler::BuildCommandLine(const char* modulePath, IDumpWriter* 
   std::memcpy(details, numbers, sizeof details);
 
   char title[kTextBytes];
-  if (TitleText(title, sizeof title)) AppendPiece(details, title);
+  if (TitleText(title)) AppendPiece(details, title);
   if (const char* player = PlayerText()) AppendPiece(details, player);
 
   std::snprintf(out, size, "Mishap.dll  \"%s\" \"%s\"", FileNameOf(modulePath), details);
@@ -92,7 +97,7 @@ void CCrashReportHandler::BuildCommandLine(const char* modulePath, IDumpWriter* 
 int CCrashReportHandler::LaunchMishap(IDumpWriter* writer, void* context) {
   char modulePath[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, modulePath, sizeof modulePath);
-  char commandLine[MAX_PATH];
+  char commandLine[kCrashCommandLineBytes];
   BuildCommandLine(modulePath, writer, context, commandLine, sizeof commandLine);
 
   STARTUPINFOA startup{};

@@ -4,31 +4,41 @@
 
 #include <cstddef>
 
-#include "sdk/IGameApp.h"
 #include "sdk/IWreck.h"
+
+class IGameApp;
+class IPlayer;
+
+// Where the handler finds the game's context at the moment of a crash.
+struct CrashContextSources {
+  IGameApp* (*gameApp)();  // the registry's game application, or null
+  IPlayer* (*player)();    // the registry's player object, or null
+};
+
+// Room for the reporter's whole command line: the fixed words, a program name of up to
+// MAX_PATH characters and the details (at most 255 characters), each in double quotes.
+constexpr size_t kCrashCommandLineBytes = 16 + 260 + 256;
 
 class CCrashReportHandler final : public ICrashReportHandler {
  public:
+  explicit CCrashReportHandler(const CrashContextSources& sources) : m_Sources(sources) {}
+
   void SetupFiles(IDumpWriter* writer) override;
   void AddInfo(IDumpWriter* writer, int unused) override;
   int LaunchMishap(IDumpWriter* writer, void* context) override;
-
-  // Called by the game's initialisation: where the title text and the player's text come from.
-  // Either may be null (before initialisation, or with no player yet).
-  using PlayerTextFn = const char* (*)();
-  void SetSources(IGameApp* app, PlayerTextFn playerText);
 
   // The reporter's command line for a program at modulePath; at most size - 1 characters.
   void BuildCommandLine(const char* modulePath, IDumpWriter* writer, void* context, char* out,
                         size_t size) const;
 
  private:
-  bool TitleText(char* out, size_t size) const;
+  // The title text of the game application (at most 255 characters); false without one.
+  bool TitleText(char (&out)[256]) const;
+  // The player's text; null without a player (or when it has none).
   const char* PlayerText() const;
 
-  IGameApp* app_ = nullptr;
-  PlayerTextFn playerText_ = nullptr;
+  CrashContextSources m_Sources;
 };
 
-// The process's one handler (static storage, no data of its own beyond its sources).
+// The process's one handler, reading the context from the registry (static storage).
 CCrashReportHandler& TheCrashReportHandler();

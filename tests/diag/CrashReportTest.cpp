@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "diag/CrashReportHandler.h"
+#include "sdk/IGameApp.h"
+#include "sdk/IPlayer.h"
 
 namespace {
 
@@ -41,34 +43,58 @@ class TitledApp final : public IGameApp {
   std::string title = "\xB9\xAB\xB2\xE2\xC7\xF8 \xB9\xAB\xB2\xE2\xCA\xC0\xBD\xE7";  // 公测区 公测世界
 };
 
-const char* PlayerName() { return "player-7"; }
+class NamedPlayer final : public IPlayer {
+ public:
+  IPositionReply* QueryPosition(int32_t, int32_t, POINT*) override { return nullptr; }
+  const char* GetPlayerText() override { return text; }
+  const char* text = "player-7";
+};
 
-TEST(CrashReportHandler, NamesTheCrashFilesAndIgnoresANullWriter) {
-  CCrashReportHandler handler;
+// The registry as the handler sees it: each test sets what exists.
+TitledApp* g_App = nullptr;
+NamedPlayer* g_Player = nullptr;
+IGameApp* CurrentApp() { return g_App; }
+IPlayer* CurrentPlayer() { return g_Player; }
+
+class CrashReportHandlerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    g_App = nullptr;
+    g_Player = nullptr;
+  }
+  CCrashReportHandler handler{{CurrentApp, CurrentPlayer}};
+};
+
+TEST_F(CrashReportHandlerTest, NamesTheCrashFilesAndIgnoresANullWriter) {
   handler.SetupFiles(nullptr);
   RecordingWriter writer;
   handler.SetupFiles(&writer);
   EXPECT_EQ(writer.calls, (std::vector<std::string>{"log:Errorlog.txt", "dump:Mishap.dmp"}));
 }
 
-TEST(CrashReportHandler, AddsTitleAndPlayerOnlyWhenPresent) {
-  CCrashReportHandler handler;
+TEST_F(CrashReportHandlerTest, AddsTitleAndPlayerOnlyWhenPresent) {
   RecordingWriter writer;
   handler.AddInfo(&writer, 0);
   EXPECT_TRUE(writer.calls.empty());
-  TitledApp app;
-  handler.SetSources(&app, nullptr);
+  NamedPlayer player;
+  g_Player = &player;  // without the game application nothing is added, not even the player
   handler.AddInfo(&writer, 0);
-  handler.SetSources(&app, PlayerName);
+  EXPECT_TRUE(writer.calls.empty());
+  TitledApp app;
+  g_App = &app;
+  g_Player = nullptr;
+  handler.AddInfo(&writer, 0);
+  g_Player = &player;
+  handler.AddInfo(&writer, 0);
+  player.text = nullptr;
   handler.AddInfo(&writer, 0);
   EXPECT_EQ(writer.calls, (std::vector<std::string>{"text:" + app.title, "text:" + app.title,
-                                                    "text:player-7"}));
+                                                    "text:player-7", "text:" + app.title}));
 }
 
-TEST(CrashReportHandler, CommandLineNamesTheProgramAndTheDetails) {
-  CCrashReportHandler handler;
+TEST_F(CrashReportHandlerTest, CommandLineNamesTheProgramAndTheDetails) {
   TitledApp app;
-  handler.SetSources(&app, nullptr);
+  g_App = &app;
   RecordingWriter writer;
   char line[260];
   handler.BuildCommandLine("C:\\Games\\Client\\Game.exe", &writer, nullptr, line, sizeof line);
@@ -76,17 +102,34 @@ TEST(CrashReportHandler, CommandLineNamesTheProgramAndTheDetails) {
             "Mishap.dll  \"Game.exe\" \"game.exe 0012 c0000005 " + app.title + "\"");
   handler.BuildCommandLine("NoBackslash.exe", &writer, nullptr, line, sizeof line);
   EXPECT_EQ(std::string(line).substr(0, 24), "Mishap.dll  \"Game.exe\" \"");
+
+  NamedPlayer player;
+  g_Player = &player;
+  handler.BuildCommandLine("D:\\Play\\ZunoOrviaGame.exe", &writer, nullptr, line, sizeof line);
+  EXPECT_EQ(std::string(line), "Mishap.dll  \"ZunoOrviaGame.exe\" \"game.exe 0012 c0000005 " +
+                                   app.title + " player-7\"");
+  g_App = nullptr;
+  writer.text = "Tablekeep.DLL";
+  writer.value = 0x80000003;
+  writer.recordValue = 345;
+  handler.BuildCommandLine("D:\\Play\\ZunoOrviaGame.exe", &writer, nullptr, line, sizeof line);
+  EXPECT_EQ(std::string(line),
+            "Mishap.dll  \"ZunoOrviaGame.exe\" \"tablekeep.dll 0345 80000003 player-7\"");
 }
 
-TEST(CrashReportHandler, DetailsAreCutAt255Characters) {
-  CCrashReportHandler handler;
+TEST_F(CrashReportHandlerTest, DetailsAreCutAt255Characters) {
   TitledApp app;
   app.title = std::string(300, 't');
-  handler.SetSources(&app, PlayerName);
+  g_App = &app;
+  NamedPlayer player;
+  g_Player = &player;
   RecordingWriter writer;
-  char line[1024];
-  handler.BuildCommandLine("C:\\x\\Game.exe", &writer, nullptr, line, sizeof line);
+  char line[kCrashCommandLineBytes];
+  const std::string program = std::string(200, 'g') + ".exe";  // a long name still fits
+  handler.BuildCommandLine(("C:\\x\\" + program).c_str(), &writer, nullptr, line, sizeof line);
   const std::string text = line;
+  EXPECT_EQ(text.substr(0, 13 + program.size() + 3), "Mishap.dll  \"" + program + "\" \"");
+  ASSERT_EQ(text.back(), '"');
   const size_t open = text.find("\" \"") + 3;
   const std::string details = text.substr(open, text.size() - open - 1);
   EXPECT_EQ(details.size(), 255u);
