@@ -7,6 +7,7 @@
 #include "sdk/PanesApi.h"
 
 class ICanvas;
+class ITTFont;
 class XCursor;
 class XWindow;
 
@@ -37,8 +38,15 @@ class PANES_API XDesktop {
   virtual void BeginTraitChange(XWindow* window);
   // The window with id, or null.
   virtual XWindow* GetWindowById(int32_t id);
-  // Draws every shown window not in a trait change into canvas.
+  // Draws every shown window not in a trait change into canvas, in ascending id order and the
+  // system tooltip last: a dark panel blended by the window's alpha (0 opaque, 128 half; the
+  // canvas's FillRect mode 3 with opacity 256 - alpha, at most 255), a thin border and the
+  // window's text lines, the newest at the bottom, cut to the window. Null draws nothing.
   virtual void DrawTo(ICanvas* canvas);
+
+  // The font the windows' text is drawn in ("宋体", 12 pixels; owned by the toolkit), or null
+  // when GDI cannot make it.
+  ITTFont* GetTextFont();
 
  private:
   XDesktop();

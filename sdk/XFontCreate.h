@@ -23,6 +23,13 @@ class PANES_API XFontCreate {
   // Number of distinct fonts made so far.
   int32_t FontCount();
 
+  // Width in pixels of the first length bytes of text (CP936) in font; 0 for a null font or
+  // text. Any ITTFont works (its GDI handle is measured).
+  int32_t GetTextWidth(ITTFont* font, const char* text, int32_t length);
+  // How many leading bytes of text (up to its NUL) fit in width pixels in font, never
+  // splitting a double-byte character; 0 when not even the first character fits.
+  int32_t FitText(ITTFont* font, const char* text, int32_t width);
+
  private:
   XFontCreate();
   ~XFontCreate();

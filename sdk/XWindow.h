@@ -6,13 +6,19 @@
 
 #include <cstdint>
 
+#include "sdk/Colour565.h"
 #include "sdk/PanesApi.h"
+
+class PaneLines;
 
 constexpr int32_t kWndTraitIndependent = 1024;
 
 class PANES_API XWindow {
  public:
   XWindow(int32_t id, const RECT& rect, bool visible);
+  ~XWindow();
+  XWindow(const XWindow&) = delete;
+  XWindow& operator=(const XWindow&) = delete;
 
   // Nonzero when the window is shown.
   int32_t IsVisible();
@@ -33,10 +39,24 @@ class PANES_API XWindow {
   virtual int32_t GetAlpha();
   virtual int32_t GetTraits();
 
+  // Text lines shown in the window, the newest at the bottom. AddLine copies text (CP936, at
+  // most 255 bytes, cut on a character boundary; null is an empty line); the window keeps the
+  // newest 100 lines.
+  void AddLine(const char* text, Colour565 colour);
+  void ClearLines();
+  int32_t GetLineCount();
+  // Text and colour of line index (0 the oldest); null and 0 past the end. The text stays valid
+  // until the line leaves the history.
+  const char* GetLineText(int32_t index);
+  Colour565 GetLineColour(int32_t index);
+  // The toolkit's own access to the lines (drawing); owned by the window.
+  PaneLines* Lines();
+
  private:
   int32_t m_Id;
   RECT m_Rect;
   int32_t m_Visible;
   int32_t m_Alpha;
   int32_t m_Traits;
+  PaneLines* m_Lines;
 };

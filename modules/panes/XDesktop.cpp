@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 
+#include "modules/panes/PanePainter.h"
 #include "modules/panes/SoftCursor.h"
+#include "sdk/XFontCreate.h"
 #include "sdk/XWindow.h"
 
 namespace {
@@ -21,6 +23,9 @@ constexpr PaneDefault kPanes[] = {
     {472, {10, 580, 330, 600}},
     {501, {10, 200, 330, 300}},
 };
+
+constexpr char kTextFace[] = "宋体";
+constexpr int32_t kTextHeight = 12;
 
 }  // namespace
 
@@ -75,5 +80,18 @@ XWindow* XDesktop::GetWindowById(int32_t id) {
   return found != m_State->windows.end() ? found->second.get() : nullptr;
 }
 
-// The panes' pictures come with the drawing implementation; nothing is drawn yet.
-void XDesktop::DrawTo(ICanvas*) {}
+ITTFont* XDesktop::GetTextFont() {
+  return XFontCreate::GetInstance()->CreateFontA(kTextFace, kTextHeight, 0, 0, 0, 0,
+                                                 kFontFlagsGame);
+}
+
+void XDesktop::DrawTo(ICanvas* canvas) {
+  if (canvas == nullptr) return;
+  ITTFont* font = GetTextFont();
+  auto drawn = [this](XWindow& window) {
+    return window.IsVisible() != 0 && GetTraitChangeDepth(&window) == 0;
+  };
+  for (auto& entry : m_State->windows)
+    if (drawn(*entry.second)) PaintPane(canvas, *entry.second, font, kPaneStyle);
+  if (drawn(m_State->toolTip)) PaintPane(canvas, m_State->toolTip, font, kToolTipStyle);
+}

@@ -7,27 +7,10 @@
 #include <string>
 #include <tuple>
 
-#include "sdk/ITTFont.h"
+#include "modules/panes/GdiFont.h"
+#include "modules/panes/TextMeasure.h"
 
 namespace {
-
-class GdiFont final : public ITTFont {
- public:
-  GdiFont(HFONT handle, int32_t height, std::string face)
-      : m_Handle(handle), m_Height(height), m_Face(std::move(face)) {}
-  ~GdiFont() { DeleteObject(m_Handle); }
-  GdiFont(const GdiFont&) = delete;
-  GdiFont& operator=(const GdiFont&) = delete;
-
-  HFONT GetHandle() override { return m_Handle; }
-  int32_t GetHeight() override { return m_Height; }
-  const char* GetFaceName() override { return m_Face.c_str(); }
-
- private:
-  HFONT m_Handle;
-  int32_t m_Height;
-  std::string m_Face;
-};
 
 using FontKey = std::tuple<std::string, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>;
 
@@ -35,6 +18,7 @@ using FontKey = std::tuple<std::string, int32_t, int32_t, int32_t, int32_t, int3
 
 struct XFontCreate::State {
   std::map<FontKey, std::unique_ptr<GdiFont>> fonts;
+  TextMeasure measure;
 };
 
 XFontCreate::XFontCreate() : m_State(new State) {}
@@ -63,3 +47,11 @@ ITTFont* XFontCreate::CreateFontA(const char* face, int32_t height, int32_t widt
 }
 
 int32_t XFontCreate::FontCount() { return static_cast<int32_t>(m_State->fonts.size()); }
+
+int32_t XFontCreate::GetTextWidth(ITTFont* font, const char* text, int32_t length) {
+  return font != nullptr ? m_State->measure.Width(font->GetHandle(), text, length) : 0;
+}
+
+int32_t XFontCreate::FitText(ITTFont* font, const char* text, int32_t width) {
+  return font != nullptr ? m_State->measure.Fit(font->GetHandle(), text, width) : 0;
+}

@@ -1,7 +1,16 @@
 #include "sdk/XWindow.h"
 
+#include "modules/panes/PaneLines.h"
+
 XWindow::XWindow(int32_t id, const RECT& rect, bool visible)
-    : m_Id(id), m_Rect(rect), m_Visible(visible ? 1 : 0), m_Alpha(0), m_Traits(0) {}
+    : m_Id(id),
+      m_Rect(rect),
+      m_Visible(visible ? 1 : 0),
+      m_Alpha(0),
+      m_Traits(0),
+      m_Lines(new PaneLines) {}
+
+XWindow::~XWindow() { delete m_Lines; }
 
 int32_t XWindow::IsVisible() { return m_Visible; }
 
@@ -26,3 +35,21 @@ void XWindow::GetRect(RECT* rect) {
 int32_t XWindow::GetAlpha() { return m_Alpha; }
 
 int32_t XWindow::GetTraits() { return m_Traits; }
+
+void XWindow::AddLine(const char* text, Colour565 colour) { m_Lines->Add(text, colour); }
+
+void XWindow::ClearLines() { m_Lines->Clear(); }
+
+int32_t XWindow::GetLineCount() { return static_cast<int32_t>(m_Lines->Count()); }
+
+const char* XWindow::GetLineText(int32_t index) {
+  const PaneLine* line = index >= 0 ? m_Lines->At(static_cast<size_t>(index)) : nullptr;
+  return line != nullptr ? line->text.c_str() : nullptr;
+}
+
+Colour565 XWindow::GetLineColour(int32_t index) {
+  const PaneLine* line = index >= 0 ? m_Lines->At(static_cast<size_t>(index)) : nullptr;
+  return line != nullptr ? line->colour : 0;
+}
+
+PaneLines* XWindow::Lines() { return m_Lines; }

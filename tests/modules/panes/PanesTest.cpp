@@ -117,6 +117,26 @@ TEST(PanesFonts, MakesEachFontOnceOverGdi) {
   EXPECT_EQ(factory->FontCount(), 2);
 }
 
+TEST(PanesFonts, FitsTextByWholeCharacters) {
+  XFontCreate* factory = XFontCreate::GetInstance();
+  ITTFont* font = factory->CreateFontA("宋体", 12, 0, 0, 0, 0, kFontFlagsGame);
+  ASSERT_NE(font, nullptr);
+  const char mixed[] = "ab中文cd";  // 2 + 2 + 2 + 2 bytes
+  const int32_t ab = factory->GetTextWidth(font, mixed, 2);
+  const int32_t abZhong = factory->GetTextWidth(font, mixed, 4);
+  ASSERT_GT(ab, 0);
+  ASSERT_GT(abZhong, ab);
+  EXPECT_EQ(factory->GetTextWidth(font, mixed, 0), 0);
+  EXPECT_EQ(factory->GetTextWidth(nullptr, mixed, 4), 0);
+  const struct {
+    int32_t width;
+    int32_t fitting;
+  } cases[] = {{ab, 2}, {abZhong - 1, 2}, {abZhong, 4}, {0, 0}, {100000, 8}};
+  for (const auto& c : cases)
+    EXPECT_EQ(factory->FitText(font, mixed, c.width), c.fitting) << "width " << c.width;
+  EXPECT_EQ(factory->FitText(font, nullptr, 100), 0);
+}
+
 TEST(PanesImages, AnswersEachPathOnceAndKeepsFailures) {
   CImageLoader* loader = CImageLoader::GetInstance();
   ASSERT_NE(loader, nullptr);
