@@ -1,8 +1,15 @@
 // Files and arguments that must fail cleanly: false or the shared empty value, never a crash
 // (the native run adds AddressSanitizer's leak check).
+#include <cstring>
+#include <fstream>
 #include <random>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "sdk/Platform.h"
 #include "tests/tablekeep/TablekeepFixture.h"
 
 namespace {
@@ -81,9 +88,32 @@ TEST_F(BadInputTest, TruncatedFilesKeepTheirCompleteLines) {
   EXPECT_EQ(rows, (Rows{{"1", "alpha"}, {"2", "be"}}));
 }
 
+#ifdef _WIN32
+// A real table at a drive path of 259 characters, the longest the platform opens and the
+// longest path key, loads with its rows.
+TEST_F(BadInputTest, TableAtTheLongestPathLoads) {
+  char directory[260];
+  ASSERT_TRUE(platform::CurrentDirectory(directory, sizeof directory));
+  ASSERT_EQ(directory[1], ':');
+  const std::string folder =
+      std::string(directory) + "\\" + std::string(200 - std::strlen(directory), 'd');
+  ASSERT_NE(CreateDirectoryA(folder.c_str(), nullptr), 0);
+  const std::string path = folder + "\\" + std::string(259 - folder.size() - 5, 'f') + ".csv";
+  ASSERT_EQ(path.size(), 259u);
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "id,name\n7,long\n";
+  }
+  ASSERT_TRUE(std::filesystem::exists(path));
+  Rows rows;
+  ASSERT_TRUE(LoadRows(path, &rows));
+  EXPECT_EQ(rows, (Rows{{"7", "long"}}));
+}
+#endif
+
 TEST_F(BadInputTest, OverlongPathsFail) {
   CallbackSink sink;
-  for (size_t length : {259u, 260u, 300u, 5000u}) {
+  for (size_t length : {260u, 300u, 5000u}) {
     const std::string path = std::string(length - 4, 'q') + ".csv";
     EXPECT_EQ(manager->Load(path.c_str(), &sink), 0) << length;
     EXPECT_EQ(manager->Update(path.c_str()), 0) << length;

@@ -16,8 +16,7 @@ TEST_F(TableFormatTest, WorkedExampleScramblesToKnownBytesAndLoads) {
   EXPECT_TRUE(rows.empty());
 }
 
-TEST_F(TableFormatTest, SameTextOfAnotherLengthScramblesDifferently) {
-  EXPECT_NE(ScrambleCse("ab\r\n").substr(0, 2), ScrambleCse("ab\r\nc\r\n").substr(0, 2));
+TEST_F(TableFormatTest, TextScrambledForItsLengthLoads) {
   Rows rows;
   ASSERT_TRUE(LoadText("t.cse", "id,v\n1,x\n", &rows));
   EXPECT_EQ(rows, (Rows{{"1", "x"}}));

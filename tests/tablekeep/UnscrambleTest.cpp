@@ -33,6 +33,24 @@ TEST(Unscramble, ScrambleTextIsItsOwnInverse) {
   EXPECT_EQ(text, original);
 }
 
+// The library's scrambler: the key comes from the text's length, so the same first bytes
+// scramble differently in texts of other lengths.
+TEST(Unscramble, KeyStreamDependsOnTheTextLength) {
+  struct Case {
+    std::string text;
+    std::string scrambled;
+  };
+  const Case cases[] = {{"a\r\n", "\x98\xF2\xF5"},
+                        {"ab\r\n", "\x99\x9D\xF2\xF5"},
+                        {"ab\r\nc\r\n", "\x94\x9D\xF2\xF5\x96\xF2\xF5"}};
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    auto* bytes = reinterpret_cast<uint8_t*>(&text[0]);
+    tablekeep::ScrambleText(bytes, static_cast<uint32_t>(text.size()));
+    EXPECT_EQ(text, c.scrambled) << c.text.size() << " bytes";
+  }
+}
+
 TEST(CseText, OverlongLineIsReportedThenReadsAsAnEmptyLine) {
   const std::string file = ScrambleCse("abcdef\r\nxy\r\n");
   tablekeep::CCseText text;

@@ -111,6 +111,74 @@ TEST_F(PetAttributesTest, EveryFormulaWithGrowthCarryAndQualities) {
   EXPECT_EQ(result.dodge, 60);      // (2 + 50 * 2 * 102 / 10000) * 20
 }
 
+// All sixteen growth constants from one script, each with a value of its own, and a pet whose
+// stats and qualities all differ: a constant or a quality taken for another one shows.
+struct GrowthConstant {
+  const char* key;
+  int32_t value;
+  int32_t PetGrowthBlock::*field;
+};
+
+const GrowthConstant kDistinctConstants[] = {
+    {"celerity_rateof_ps", 11, &PetGrowthBlock::celerityRateOfPs},
+    {"mental_rateof_ms", 13, &PetGrowthBlock::mentalRateOfMs},
+    {"force_rateof_pa", 37, &PetGrowthBlock::forceRateOfPa},
+    {"mental_rateof_ma", 53, &PetGrowthBlock::mentalRateOfMa},
+    {"constit_rateof_pd", 170, &PetGrowthBlock::constitRateOfPd},
+    {"wisdom_rateof_md", 130, &PetGrowthBlock::wisdomRateOfMd},
+    {"celerity_rateof_veracity", 7, &PetGrowthBlock::celerityRateOfVeracity},
+    {"celerity_rateof_hedge", 3, &PetGrowthBlock::celerityRateOfHedge},
+    {"constit_rateof_hp", 410, &PetGrowthBlock::constitRateOfHp},
+    {"default_physics_suddenly", 17, &PetGrowthBlock::defaultPhysicsSuddenly},
+    {"default_magic_suddenly", 19, &PetGrowthBlock::defaultMagicSuddenly},
+    {"default_base_veracity", 43, &PetGrowthBlock::defaultBaseVeracity},
+    {"default_base_hedge", 5, &PetGrowthBlock::defaultBaseHedge},
+    {"veracity_rate", 23, &PetGrowthBlock::veracityRate},
+    {"hedge_rate", 29, &PetGrowthBlock::hedgeRate},
+    {"attack_rate", 31, &PetGrowthBlock::attackRate},
+};
+
+TEST_F(PetAttributesTest, EveryConstantAndQualityFeedsItsOwnFormula) {
+  std::string script = "growth {\n  Grow_rate = 0, 50\n  Carry_rate = 0, 0, 25\n";
+  script += "  PotentialAdd = 61, 62, 63, 64, 65\n";
+  for (const GrowthConstant& c : kDistinctConstants)
+    script += "  " + std::string(c.key) + " = " + std::to_string(c.value) + "\n";
+  WriteRes("data\\scp\\PetBasePropEx.res", script + "}\n");
+  ASSERT_TRUE(m_growth.Load());
+  const PetGrowthBlock& read = *m_growth.PetGrowthConstants();
+  for (const GrowthConstant& c : kDistinctConstants) EXPECT_EQ(read.*c.field, c.value) << c.key;
+  for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(m_growth.PetPotentialAdd(i), 61 + i);
+
+  Pet pet;
+  pet.carryIndex = 2;
+  pet.variation = 2;
+  pet.level = 10;
+  pet.growIndex = 1;
+  pet.kind = 3;
+  pet.force = 100;
+  pet.constitution = 200;
+  pet.celerity = 50;
+  pet.mental = 80;
+  pet.wisdom = 60;
+  const uint32_t qualities[5] = {300, 1000, 250, 700, 5000};
+  std::memcpy(pet.qualities, qualities, sizeof qualities);
+  PetAttributeBlock result;
+  ASSERT_TRUE(Compute(pet, &result));
+  const int32_t expectedQualities[5] = {103, 110, 102, 107, 150};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(result.qualities[i], expectedQualities[i]) << i;
+  EXPECT_EQ(result.hp, 2453);              // (200 * 410 * Q2' / 10000 + 500) * 1.75
+  EXPECT_EQ(result.physicalAttack, 66);    // 100 * 37 * Q1' / 10000 = 38
+  EXPECT_EQ(result.magicAttack, 78);       // 80 * 53 * Q4' / 10000 = 45
+  EXPECT_EQ(result.physicalDefence, 654);  // 200 * 170 * Q2' / 10000 = 374
+  // W = trunc(60 * 130 * Q5' / 10000 * 1.75) = 204, times 50, 100, 150, -10 percent.
+  EXPECT_EQ(result.magicDefences[0], 102);
+  EXPECT_EQ(result.magicDefences[1], 204);
+  EXPECT_EQ(result.magicDefences[2], 306);
+  EXPECT_EQ(result.magicDefences[3], 0);
+  EXPECT_EQ(result.accuracy, 1058);  // (43 + 50 * 7 * Q3' / 10000) * 23
+  EXPECT_EQ(result.dodge, 174);      // (5 + 50 * 3 * Q3' / 10000) * 29
+}
+
 TEST_F(PetAttributesTest, WithoutRatesAndQualitiesPhysicalAttackIsFortyPercentOfForce) {
   Pet pet;
   pet.force = 55;
