@@ -1,4 +1,5 @@
 #include "host/Global.h"
+#include "world/MapViewHelper.h"
 
 #include <cstdio>
 
@@ -148,7 +149,4 @@ void CGlobal::Close() {
   m_TimerAxisHelper.Close();
 }
 
-void CGlobal::CloseMapView() {
-  g_TerrainHelper.Close();
-  m_MapView = nullptr;
-}
+void CGlobal::CloseMapView() { TheMapViewHelper().CloseMap(); }

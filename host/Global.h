@@ -61,8 +61,8 @@ class CGlobal final : public IGlobal {
   // Called at shutdown after CGameApp::Close, and by destruction: releases the services in
   // their fixed order.
   void Close();
-  // Called by Close (and by the game application's Close): ends the map view and unloads its
-  // module; the registry's map-view entry becomes null.
+  // Called by Close (and by the game application's Close): closes the map (world/MapViewHelper:
+  // things, world pointer, input module, scene entry, map view, item factory).
   void CloseMapView();
 
   // The program's side of the registry.
@@ -82,6 +82,8 @@ class CGlobal final : public IGlobal {
   CGameApp* GameApp() const { return m_GameApp; }
   void SetGameApp(CGameApp* app) { m_GameApp = app; }
   CClientWorld* ClientWorld() const { return m_ClientWorld; }
+  // Map loading clears the world pointer when it closes the map.
+  void SetClientWorld(CClientWorld* world) { m_ClientWorld = world; }
   ITTFont* NormalFont() const { return m_NormalFont; }
   ITTFont* SecondFont() const { return m_SecondFont; }
   CConfigCollection* Config() const { return m_Config; }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "sdk/IHerald.h"
 #include "sdk/IParley.h"
 
 class IGlobal;
@@ -22,7 +23,6 @@ class ITablekeepManager;
     ~Name() = default;                                                           \
   }
 
-ZO_OPAQUE_MODULE_INTERFACE(IHerald);         // event server
 ZO_OPAQUE_MODULE_INTERFACE(ITechne);         // skill manager
 ZO_OPAQUE_MODULE_INTERFACE(IWaresFactory);   // item factory
 ZO_OPAQUE_MODULE_INTERFACE(IRecharge);       // cooldown system

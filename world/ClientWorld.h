@@ -3,12 +3,56 @@
 // the game initialisation after the input module exists.
 #pragma once
 
-class CClientWorld {
+#include <cstdint>
+
+#include "sdk/IClientWorld.h"
+#include "sdk/IHerald.h"
+#include "world/ThingRegistry.h"
+#include "world/receivers/ChangeMapDataReceiver.h"
+#include "world/receivers/ContextDataReceivers.h"
+#include "world/receivers/CountFeeDataReceiver.h"
+#include "world/receivers/MainActionDataReceiver.h"
+
+class IWorldServices;
+
+// Subscribed to the event server's event (2, 13); hears it and does nothing with it.
+class CWorldEventListener final : public IEventListener {
  public:
-  CClientWorld() = default;
+  void OnEvent(int32_t, int32_t, const void*, uint32_t) override {}
+};
+
+class CClientWorld final : public IClientWorld {
+ public:
+  static constexpr int32_t kMessageClass = 5;
+  static constexpr int32_t kEventClass = 2;
+  static constexpr int32_t kEventKind = 13;
+
+  // The program's world: its receivers reach the registry (world/RegistryWorldServices.cpp).
+  CClientWorld();
+  // A world whose receivers use services (tests).
+  explicit CClientWorld(IWorldServices& services);
   CClientWorld(const CClientWorld&) = delete;
   CClientWorld& operator=(const CClientWorld&) = delete;
 
-  // Called once by CGameApp::InitGame (start-up step "game world"). 1 on success.
+  void ClearThings() override;
+  void Reserved(int32_t, int32_t, int32_t) override {}
+  IThingRegistry* GetThingRegistry() override { return &m_Things; }
+  int32_t GetCurrentMapId() override;
+  ITerrainView* GetMapView() override;
+
+  // Called once by CGameApp::InitGame (start-up step "game world"): registers the five
+  // receivers with the registry's input module and the listener with its event server.
+  // Always 1.
   int Create();
+
+  CThingRegistry& Things() { return m_Things; }
+
+ private:
+  CThingRegistry m_Things;
+  CMainActionDataReceiver m_MainAction;
+  CPrivateContextDataReceiver m_PrivateContext;
+  CPublicContextDataReceiver m_PublicContext;
+  CChangeMapDataReceiver m_ChangeMap;
+  CWorldEventListener m_Listener;
+  CCountFeeDataReceiver m_CountFee;
 };
