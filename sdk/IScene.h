@@ -17,5 +17,9 @@ class IScene {
   ~IScene() = default;
 };
 
+// The game event the frame sends through OnMessage(kSceneEventDrawFrame, 0, 0) after the map
+// view has drawn: the scene draws onto the frame being drawn.
+constexpr uint32_t kSceneEventDrawFrame = 15;
+
 constexpr int32_t kSceneNotifyClosing = 106;
 constexpr int32_t kSceneNotifyFullScreen = 183;

@@ -1,45 +1,18 @@
-// Realm.dll stand-in: the game module. Files its scene, game state and player objects in the
-// registry through the program's placement channel, and takes them out again when the module
-// is unloaded, so the registry never hands out objects that are gone.
+// Realm.dll: the game module. Files its scene, game state and player objects in the registry
+// through the program's placement channel, and takes them out again when the module is
+// unloaded, so the registry never hands out objects that are gone.
 #include <windows.h>
 
 #include <type_traits>
 
 #include "modules/common/StandIn.h"
+#include "modules/realm/GameState.h"
+#include "modules/realm/Player.h"
+#include "modules/realm/Scene.h"
 #include "sdk/FeatureModules.h"
-#include "sdk/IGameState.h"
-#include "sdk/IPlayer.h"
 #include "sdk/IRegistryPlacement.h"
-#include "sdk/IScene.h"
 
 namespace {
-
-class CScene final : public IScene {
- public:
-  int32_t OnMessage(uint32_t, uint32_t, uint32_t) override { return 1; }
-  void Notify(int32_t code, int32_t kind, int32_t value, int32_t) override {
-    standin::Record("notify Realm %d %d %d", code, kind, value);
-  }
-};
-
-class CGameState final : public IGameState {
- public:
-  int32_t GetState() override { return 0; }
-};
-
-class CPositionReply final : public IPositionReply {
- public:
-  void Release() override { delete this; }
-};
-
-class CPlayer final : public IPlayer {
- public:
-  IPositionReply* QueryPosition(int32_t, int32_t, POINT* position) override {
-    if (position != nullptr) *position = POINT{0, 0};
-    return new CPositionReply;
-  }
-  const char* GetPlayerText() override { return nullptr; }
-};
 
 CScene g_Scene;
 CGameState g_GameState;
