@@ -1,42 +1,191 @@
+// CGameApp's frame tick (pacing, drawing, cursor, presentation, canvas swap), the info line,
+// input routing and the numbered application commands.
 #include "app/GameApp.h"
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <utility>
 
-CGameApp& TheGameApp() {
-  static CGameApp app;
-  return app;
+#include "app/FramePainter.h"
+#include "chatwnd/ChatMgr.h"
+#include "diag/Profiler.h"
+#include "host/Global.h"
+#include "sdk/IInputDriver.h"
+#include "sdk/IPlayer.h"
+#include "sdk/IScene.h"
+#include "sdk/ITerrainView.h"
+#include "sdk/ITimerAxis.h"
+#include "sdk/XDesktop.h"
+#include "shell/ShellState.h"
+
+namespace {
+
+// One profiled section of the frame tick.
+class ProfileSection {
+ public:
+  explicit ProfileSection(const char* name) { ProfileStart(name); }
+  ~ProfileSection() { ProfileStop(); }
+  ProfileSection(const ProfileSection&) = delete;
+  ProfileSection& operator=(const ProfileSection&) = delete;
+};
+
+bool IsMinimized(HWND window) {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  return GetWindowPlacement(window, &placement) && placement.showCmd == SW_SHOWMINIMIZED;
 }
 
-CGameApp::~CGameApp() { Close(); }
+constexpr int32_t kPlayerPositionKind = 2;
+constexpr int32_t kPlayerPositionWhat = 6;
 
-int CGameApp::InitGame(void* instance, void* window, void* canvas, ILogbook* trace, int, int) {
-  m_Instance = static_cast<HINSTANCE>(instance);
-  m_Window = static_cast<HWND>(window);
-  if (m_Window == nullptr) return 0;
-  ShowWindow(m_Window, SW_SHOW);
-  UpdateWindow(m_Window);
+}  // namespace
+
+int CGameApp::Tick() {
+  ITimerAxis* axis = TheGlobal().TimerAxis();
+  if (axis != nullptr && m_FirstCanvas != nullptr)
+    m_Pacer.Tick(*axis, InputActiveFlag() != 0, *this);
   return 1;
 }
 
-int CGameApp::Tick() { return 1; }
+void CGameApp::RunFrame() {
+  {
+    ProfileSection section("Timer::OnCheck");
+    if (ITimerAxis* axis = TheGlobal().TimerAxis()) axis->CheckTimers();
+  }
+  {
+    ProfileSection section("ScrolltoCenter");
+    ScrollToPlayer();
+  }
+  if (IsMinimized(m_Window)) return;
+  {
+    ProfileSection section("Update");
+    Render(1);
+    ChatMgr::Instance().RenderIfIndependent();
+  }
+  PresentAndSwap();
+}
 
-int CGameApp::OnMessage(const GameMessage*) { return 0; }
+void CGameApp::ScrollToPlayer() {
+  IPlayer* player = TheGlobal().Player();
+  ITerrainView* mapView = TheGlobal().MapView();
+  if (player == nullptr || mapView == nullptr) return;
+  POINT position{0, 0};
+  if (IPositionReply* reply = player->QueryPosition(kPlayerPositionKind, kPlayerPositionWhat,
+                                                    &position))
+    reply->Release();
+  mapView->CenterOn(position.x, position.y);
+}
 
-int CGameApp::OnCommand(int command, uintptr_t data, uintptr_t) {
+// Cursor, presentation and the swap of the two canvases, all under the frame lock so that the
+// cursor thread never sees a canvas in the middle of a swap.
+void CGameApp::PresentAndSwap() {
+  ChatMgr& chat = ChatMgr::Instance();
+  EnterCriticalSection(&FrameLock());
+  if (!(chat.IsIndependentStyle() && chat.IsInIndependentChat())) {
+    m_cd.SetTarget(m_FirstCanvas);
+    m_cd.DrawOnFrame(m_FirstCanvas);
+  }
+  {
+    ProfileSection section("UpdateToScreen");
+    chat.Paint();
+    m_cd.Present(m_FirstCanvas);
+  }
+  TheGlobal().SetMainCanvas(m_FirstCanvas);
+  std::swap(m_FirstCanvas, m_SecondCanvas);
+  XDesktop::GetInstance()->SetCanvas(m_FirstCanvas);
+  LeaveCriticalSection(&FrameLock());
+}
+
+void CGameApp::Render(int clear) {
+  FrameParts parts;
+  parts.mapView = TheGlobal().MapView();
+  parts.scene = TheGlobal().Scene();
+  parts.chat = TheGlobal().GetParley();
+  parts.normalFont = TheGlobal().NormalFont();
+  PaintWorld(m_FirstCanvas, clear != 0, parts);
+  DrawInfoLine();
+  PaintStatistics(m_FirstCanvas, parts, m_Pacer.Stats(), m_PlayerState);
+}
+
+float CGameApp::FrameRate() { return m_Pacer.Stats().fps; }
+
+void CGameApp::DrawInfoLine() {
+  ITimerAxis* axis = TheGlobal().TimerAxis();
+  if (axis == nullptr) return;
+  const uint32_t now = axis->GetTime();
+  const int32_t entry = m_InfoLine.Current(now);
+  const char* texts[kInfoEntryCount] = {GetVersionText(), GetTitleText(), nullptr, nullptr,
+                                        GetNoticeText()};
+  if (entry == kInfoClock) texts[kInfoClock] = GetClockText();
+  if (entry == kInfoPing) texts[kInfoPing] = GetPingText();
+  const char* text = CInfoLine::Choose(texts[entry], m_TitleText, m_VersionText);
+  if (text != nullptr) {
+    const Colour565 colour =
+        entry == kInfoNotice && m_NoticeText[0] != '\0' ? m_NoticeColour : kInfoLineColour;
+    PaintInfoText(m_FirstCanvas, TheGlobal().SecondFont(), text, colour);
+  }
+  m_InfoLine.Advance(now);
+}
+
+const char* CGameApp::GetClockText() const {
+  static char clock[256];
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (const std::tm* converted = std::localtime(&now)) local = *converted;
+  std::snprintf(clock, sizeof clock, "%04d.%02d.%02d %02d:%02d:%02d", local.tm_year + 1900,
+                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  return clock;
+}
+
+const char* CGameApp::GetPingText() const {
+  static char ping[256];
+  if (m_Ping == 0) return nullptr;
+  std::snprintf(ping, sizeof ping, "Ping: %d", m_Ping);
+  return ping;
+}
+
+int CGameApp::OnMessage(const GameMessage* message) {
+  if (message == nullptr) return 0;
+  IScene* scene = TheGlobal().Scene();
+  if (scene != nullptr && message->message != WM_PAINT && message->message != WM_DISPLAYCHANGE &&
+      scene->OnMessage(message->message, message->wParam, message->lParam) == 0)
+    return 0;
+  IInputDriver* input = TheGlobal().GetInputDriver();
+  if (input == nullptr) return 0;
+  switch (message->message) {
+    case WM_KEYDOWN:
+      input->OnKeyDown(message->wParam, message->lParam);
+      break;
+    case WM_KEYUP:
+      input->OnKeyUp(message->wParam, message->lParam);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+int CGameApp::OnCommand(int command, uintptr_t data, uintptr_t out) {
+  IInputDriver* input = TheGlobal().GetInputDriver();
+  if (input != nullptr && input->FilterCommand(command, data, out) == 0) return 0;
   const char* text = reinterpret_cast<const char*>(data);
   switch (command) {
     case kCommandTitleText:
       if (text != nullptr && std::strlen(text) < sizeof m_TitleText - 1)
         std::snprintf(m_TitleText, sizeof m_TitleText, "%s", text);
       break;
+    case kCommandPing:
+      m_Ping = static_cast<int32_t>(data);
+      break;
     case kCommandGetTitleText:
       if (data != 0) std::snprintf(reinterpret_cast<char*>(data), 256, "%s", m_TitleText);
+      break;
+    case kCommandInputActive:
+      InputActiveFlag() = data == 0 ? 1 : 0;
       break;
     default:
       break;
   }
   return -1;
 }
-
-void CGameApp::Close() { m_Closing = 1; }

@@ -1,32 +1,86 @@
-// The game application: initialisation, the frame tick, input routing and commands.
-// This is the base the frame, the registry start-up and the drawing build on; for now it shows
-// the window, keeps the title text and ticks without drawing.
+// The game application: builds the game on the main window (InitGame), runs the frame tick
+// (pacing, drawing, cursor, presentation, canvas swap), routes window input to the game and
+// executes the numbered application commands. One object with static storage duration
+// (TheGameApp()).
 #pragma once
 
 #include <windows.h>
 
+#include "app/FramePacer.h"
+#include "app/InfoLine.h"
+#include "diag/TraceHelper.h"
+#include "sdk/Colour565.h"
 #include "sdk/IGameApp.h"
+#include "shell/CursorDrawer.h"
 
-class CGameApp : public IGameApp {
+class IBitmap;
+class ICanvas;
+class ITTFont;
+
+class CGameApp final : public IGameApp, private IFrameWork {
  public:
   CGameApp() = default;
   ~CGameApp() override;
+  CGameApp(const CGameApp&) = delete;
+  CGameApp& operator=(const CGameApp&) = delete;
 
   int InitGame(void* instance, void* window, void* canvas, ILogbook* trace, int unused1,
                int unused2) override;
+  // Always 1: runs every frame that is due (see FramePacer.h).
   int Tick() override;
   int OnMessage(const GameMessage* message) override;
   int OnCommand(int command, uintptr_t data, uintptr_t out) override;
-  // Called by RunGame at shutdown, before the registry closes.
+  // Called by RunGame at shutdown (before the registry closes) and by a failing InitGame:
+  // releases what InitGame made.
   void Close();
 
+  // Draws one frame onto the first canvas (cleared first when clear is nonzero).
+  void Render(int clear);
+  // Frames per second over the last full second.
+  float FrameRate();
+  // Draws the current entry of the rotating info line.
+  void DrawInfoLine();
+  // The info line's texts; each null when it has nothing to show.
+  const char* GetVersionText() const { return m_VersionText; }
+  const char* GetTitleText() const { return m_TitleText; }
+  const char* GetClockText() const;
+  const char* GetPingText() const;
+  const char* GetNoticeText() const { return m_NoticeText; }
+
   const char* TitleText() const { return m_TitleText; }
+  const FrameStats& Stats() const { return m_Pacer.Stats(); }
+  CCursorDrawer& Cursor() { return m_cd; }
+  ICanvas* FirstCanvas() const { return m_FirstCanvas; }
+  IBitmap* FlagsBitmap() const { return m_FlagsBitmap; }
 
  private:
+  // One due frame: timers, the map centred on the player, drawing, cursor, presentation, swap.
+  void RunFrame() override;
+  void ScrollToPlayer();
+  void PresentAndSwap();
+
+  int InitModules();
+  bool CreateCanvases(ILogbook* trace);
+  void LoadFlagsBitmap(const char* workDir);
+  void LoadVersionText(const char* workDir);
+  static DWORD WINAPI CursorThread(LPVOID app);
+
+  CCursorDrawer m_cd;
+  ICanvas* m_FirstCanvas = nullptr;
+  ICanvas* m_SecondCanvas = nullptr;
+  IBitmap* m_FlagsBitmap = nullptr;
   HINSTANCE m_Instance = nullptr;
   HWND m_Window = nullptr;
   int m_Closing = 0;
+  ITraceHelper m_Trace;
+  CFramePacer m_Pacer;
+  CInfoLine m_InfoLine;
+  char m_PlayerState[64] = {};
+  int32_t m_Ping = 0;
+  char m_VersionText[512] = {};
   char m_TitleText[512] = {};
+  char m_NoticeText[512] = {};
+  Colour565 m_NoticeColour = 0;
 };
 
 // The process's one game application.

@@ -89,7 +89,6 @@ void BuildTitleText(const char* iniPath, char* out, size_t size) {
 }
 
 int RunGame(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  SetShellInstance(instance);
   LoadLibraryA("RICHED32.DLL");
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   char caption[256] = {};
@@ -100,7 +99,6 @@ int RunGame(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   HWND window = CreateWindowExA(0, g_ClassName, caption, kCreateStyle, 0, 0, 0, 0, nullptr,
                                 nullptr, instance, nullptr);
   if (window == nullptr) return 0;
-  SetShellMainWindow(window);
   MakeFrameless(window);
   CentreFrame(window);
   OpenTraceLog(instance, window);

@@ -1,9 +1,8 @@
 #include "shell/ShellState.h"
 
 namespace {
-HINSTANCE g_Instance = nullptr;
-HWND g_MainWindow = nullptr;
 volatile LONG g_Running = 1;
+volatile LONG g_InputActive = 0;
 
 struct FrameLockHolder {
   CRITICAL_SECTION section;
@@ -12,9 +11,8 @@ struct FrameLockHolder {
 };
 }  // namespace
 
-HINSTANCE ShellInstance() { return g_Instance; }
-HWND ShellMainWindow() { return g_MainWindow; }
 volatile LONG& RunningFlag() { return g_Running; }
+volatile LONG& InputActiveFlag() { return g_InputActive; }
 
 CRITICAL_SECTION& FrameLock() {
   static FrameLockHolder lock;
@@ -25,6 +23,3 @@ ITraceHelper& LaunchTrace() {
   static ITraceHelper trace;
   return trace;
 }
-
-void SetShellInstance(HINSTANCE instance) { g_Instance = instance; }
-void SetShellMainWindow(HWND window) { g_MainWindow = window; }
