@@ -26,6 +26,7 @@ class CrashWriter final : public IDumpWriter {
     return Record(context) != nullptr ? Record(context)->ExceptionCode : 0;
   }
 
+  // The faulting module's file name; "no module" for an address outside every module.
   const char* QueryText(void* context) override {
     moduleName_[0] = '\0';
     HMODULE module = nullptr;
@@ -39,9 +40,11 @@ class CrashWriter final : public IDumpWriter {
       const char* slash = std::strrchr(path, '\\');
       Copy(moduleName_, slash != nullptr ? slash + 1 : path);
     }
+    if (moduleName_[0] == '\0') Copy(moduleName_, "no module");
     return moduleName_;
   }
 
+  // One line of the error log.
   void AddText(const char* line) override {
     if (line != nullptr) AppendLog("%s\r\n", line);
   }

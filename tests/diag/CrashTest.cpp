@@ -1,11 +1,12 @@
 // A crash with the crash-dump module present: the error log, the minidump and the reporter
-// started with the command line that names the program and the crash.
+// started with the command line that names the program and the crash, showing its report.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "tests/diag/Reporter.h"
 #include "tests/support/GameFolder.h"
 
 namespace {
@@ -49,9 +50,20 @@ TEST(CrashReport, UnhandledExceptionWritesTheFilesAndStartsTheReporter) {
   EXPECT_NE(log.find("East West\r\n"), std::string::npos) << log;
   EXPECT_EQ(folder.Read("Mishap.dmp").substr(0, 4), "MDMP");
 
-  ASSERT_TRUE(WaitForFile(folder, "Mishap.txt", 20000));
-  EXPECT_EQ(folder.Read("Mishap.txt"),
-            "Mishap.dll  \"crash_probe.exe\" \"crash_probe.exe 0001 c0000005 East West\"\r\n");
+  crashtest::Reporter reporter(20000);
+  ASSERT_TRUE(reporter.Started());
+  ASSERT_TRUE(WaitForFile(folder, "Log\\Mishap.txt", 20000));
+  const std::string details = "crash_probe.exe 0001 c0000005 East West";
+  EXPECT_EQ(folder.Read("Log\\Mishap.txt"),
+            "Mishap.dll  \"crash_probe.exe\" \"" + details + "\"\r\n");
+
+  const crashtest::ReporterBox shown = reporter.Close();
+  EXPECT_EQ(shown.box.caption, "Mishap");
+  EXPECT_EQ(shown.box.text.substr(0, shown.box.text.find("\r\n\r\n")),
+            "Program: crash_probe.exe\r\nDetails: " + details);
+  EXPECT_NE(shown.box.text.find("Unhandled exception c0000005"), std::string::npos)
+      << shown.box.text;
+  EXPECT_TRUE(shown.ended);
 }
 
 }  // namespace
