@@ -15,15 +15,16 @@ class IBitmap {
   virtual void SetSize(int32_t width, int32_t height) = 0;
   virtual int32_t GetWidth() = 0;
   virtual int32_t GetHeight() = 0;
-  // Draws this bitmap onto canvas with its top-left corner at (x, y); mode 4 is the only one
-  // the game uses (opaque copy).
+  // Draws this bitmap onto canvas with its top-left corner at (x, y), as the canvas's
+  // BlitBitmap does; mode 4 (the only one the game uses) skips the colour key.
   virtual void DrawOnto(ICanvas* canvas, int32_t x, int32_t y, int32_t mode) = 0;
   // Copies width x height pixels of source starting at (sourceX, sourceY) to (x, y) of this
   // bitmap, clipped to both; reserved is 0.
   virtual void CopyFrom(int32_t x, int32_t y, int32_t width, int32_t height, IBitmap* source,
                         int32_t sourceX, int32_t sourceY, int32_t reserved) = 0;
-  // Decodes the memory image of an image file (size bytes at data, owned by the caller) into
-  // this bitmap, resizing it. Nonzero when the image was understood.
+  // Decodes the memory image of an image file (BMP, TGA or PNG; size bytes at data, owned by
+  // the caller) into this bitmap, resizing it; pixels less than half opaque become the colour
+  // key. Nonzero when the image was understood; otherwise the bitmap is left as it was.
   virtual int32_t LoadFromFileImage(const void* data, uint32_t size) = 0;
   // Called once by whoever created the bitmap; the object is gone afterwards.
   virtual void Release() = 0;

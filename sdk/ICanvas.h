@@ -17,7 +17,8 @@ class ICanvas {
   virtual int32_t GetHeight() = 0;
   // Draws text (CP936) at (x, y) in colour with the canvas's own font.
   virtual void DrawText(int32_t x, int32_t y, const char* text, Colour565 colour) = 0;
-  // Draws bitmap with its top-left corner at (x, y); mode 4 is an opaque copy.
+  // Draws bitmap with its top-left corner at (x, y), clipped; mode 4 skips the pixels of the
+  // colour key (magenta, 0xF81F), other modes copy every pixel.
   virtual void BlitBitmap(int32_t x, int32_t y, IBitmap* bitmap, int32_t mode) = 0;
   // Fills rect (left, top, right, bottom) with colour; mode 0 plain, 3 blended by alpha 0-255.
   virtual void FillRect(const RECT* rect, Colour565 colour, int32_t mode, int32_t alpha) = 0;
