@@ -1,0 +1,6 @@
+#include "shell/DisplayMode.h"
+
+CDisplayMode& CDisplayMode::Instance() {
+  static CDisplayMode mode;
+  return mode;
+}
