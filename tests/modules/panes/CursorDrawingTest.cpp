@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,14 @@ class CursorFolder : public ::testing::Test {
     GetTempPathA(sizeof temp, temp);
     std::snprintf(m_Folder, sizeof m_Folder, "%spanes_cursor_%lu_%d", temp, GetCurrentProcessId(),
                   ++s_Count);
+    std::filesystem::remove_all(m_Folder);
     ASSERT_TRUE(CreateDirectoryA(m_Folder, nullptr));
     ASSERT_TRUE(SetCurrentDirectoryA(m_Folder));
   }
-  void TearDown() override { SetCurrentDirectoryA(m_Previous); }
+  void TearDown() override {
+    SetCurrentDirectoryA(m_Previous);
+    std::filesystem::remove_all(m_Folder);
+  }
 
   // Writes bytes to a path below the folder, making its directories.
   void WriteFile(const char* relative, const std::vector<unsigned char>& bytes) {

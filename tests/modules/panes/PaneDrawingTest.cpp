@@ -149,7 +149,8 @@ TEST_F(PaneDrawing, ABorderOfPlainFillsLiesOnTheWindowsEdge) {
     if (fill.mode == 0) plain.push_back(fill);
   ASSERT_EQ(plain.size(), 4u);
   for (const FillCall& edge : plain) {
-    const bool thin = edge.rect.right - edge.rect.left == 1 || edge.rect.bottom - edge.rect.top == 1;
+    const bool thin =
+        edge.rect.right - edge.rect.left == 1 || edge.rect.bottom - edge.rect.top == 1;
     EXPECT_TRUE(thin);
     EXPECT_GE(edge.rect.left, rect.left);
     EXPECT_GE(edge.rect.top, rect.top);

@@ -99,7 +99,9 @@ class RecordingCanvas final : public ICanvas {
   RecordingBitmap surface;
   bool hasSurface = true;
 
-  size_t DrawCount() const { return fills.size() + texts.size() + blits.size() + surface.texts.size(); }
+  size_t DrawCount() const {
+    return fills.size() + texts.size() + blits.size() + surface.texts.size();
+  }
 
  private:
   int32_t m_Width;

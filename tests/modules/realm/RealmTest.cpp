@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,7 @@ TEST_F(Realm, GameStateOffersItsOwnWayOutOnlyWhenConfigAsks) {
     char folder[MAX_PATH];
     std::snprintf(folder, sizeof folder, "%srealm_state_%lu_%d", temp, GetCurrentProcessId(),
                   index++);
+    std::filesystem::remove_all(folder);
     ASSERT_TRUE(CreateDirectoryA(folder, nullptr));
     ASSERT_TRUE(SetCurrentDirectoryA(folder));
     if (c.config != nullptr) {
@@ -168,6 +170,7 @@ TEST_F(Realm, GameStateOffersItsOwnWayOutOnlyWhenConfigAsks) {
     }
     EXPECT_EQ(state->GetState(), c.state);
     SetCurrentDirectoryA(previous);
+    std::filesystem::remove_all(folder);
   }
 }
 
