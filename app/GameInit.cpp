@@ -101,7 +101,7 @@ int CGameApp::InitGame(void* instance, void* window, void* canvas, ILogbook* tra
       throw StartFailure{"g.Create() failed"};
 
     WriteSystemInfo(TheGlobal().Trace());
-    TheGlobal().SetGameApp(this);
+    TheGlobal().SetGameApp(this, this);
     LoadFlagsBitmap(workDir);
     LoadVersionText(workDir);
     if (!g_SteerHelper.Create(static_cast<IGlobal*>(&TheGlobal())))

@@ -15,6 +15,7 @@
 
 class CConfigCollection;
 class CGameApp;
+class IGameApp;
 class ICanvas;
 class IGameState;
 class IPlayer;
@@ -80,7 +81,13 @@ class CGlobal final : public IGlobal {
   IScene* Scene() const { return m_Scene; }
   void SetScene(IScene* scene) { m_Scene = scene; }
   CGameApp* GameApp() const { return m_GameApp; }
-  void SetGameApp(CGameApp* app) { m_GameApp = app; }
+  // Called by CGameApp::InitGame with itself twice: as the class and as its interface.
+  void SetGameApp(CGameApp* app, IGameApp* asInterface) {
+    m_GameApp = app;
+    m_GameAppInterface = asInterface;
+  }
+  // The same object as its interface, for libraries that do not link the game application.
+  IGameApp* GameAppInterface() const { return m_GameAppInterface; }
   CClientWorld* ClientWorld() const { return m_ClientWorld; }
   // Map loading clears the world pointer when it closes the map.
   void SetClientWorld(CClientWorld* world) { m_ClientWorld = world; }
@@ -122,6 +129,7 @@ class CGlobal final : public IGlobal {
   IPlayer* m_Player = nullptr;
   IScene* m_Scene = nullptr;
   CGameApp* m_GameApp = nullptr;
+  IGameApp* m_GameAppInterface = nullptr;
   ITTFont* m_NormalFont = nullptr;
   ITTFont* m_SecondFont = nullptr;
   CConfigCollection* m_Config = nullptr;

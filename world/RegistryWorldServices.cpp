@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "app/GameApp.h"
 #include "host/Global.h"
+#include "sdk/IGameApp.h"
 #include "world/MapViewHelper.h"
 #include "world/WorldServices.h"
 
@@ -24,7 +24,8 @@ class CRegistryWorldServices final : public IWorldServices {
     MessageBoxA(TheGlobal().MainWindow(), text, caption, MB_ICONWARNING);
   }
   void ShowPlayTimeNotice(const char* text, uint32_t colour) override {
-    if (CGameApp* app = TheGlobal().GameApp())
+    // Through the interface: the world library does not link the game application.
+    if (IGameApp* app = TheGlobal().GameAppInterface())
       app->OnCommand(kCommandPlayTimeNotice, reinterpret_cast<uintptr_t>(text), colour);
   }
   uint32_t TickCount() override { return GetTickCount(); }

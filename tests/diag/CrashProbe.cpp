@@ -13,7 +13,7 @@ int main() {
   CGameApp& app = TheGameApp();
   const char title[] = "East West";
   app.OnCommand(kCommandTitleText, reinterpret_cast<uintptr_t>(title), 0);
-  TheGlobal().SetGameApp(&app);
+  TheGlobal().SetGameApp(&app, &app);
   AttachCrashHandler();
   volatile int* nowhere = nullptr;
   *nowhere = 1;
