@@ -37,6 +37,7 @@ bool IsMinimized(HWND window) {
 }
 
 constexpr int32_t kPlayerPositionKind = 2;
+
 constexpr int32_t kPlayerPositionWhat = 6;
 
 }  // namespace
@@ -147,6 +148,7 @@ const char* CGameApp::GetPingText() const {
 
 int CGameApp::OnMessage(const GameMessage* message) {
   if (message == nullptr) return 0;
+  FollowChatWindows(*message);
   IScene* scene = TheGlobal().Scene();
   if (scene != nullptr && message->message != WM_PAINT && message->message != WM_DISPLAYCHANGE &&
       scene->OnMessage(message->message, message->wParam, message->lParam) == 0)
@@ -164,6 +166,21 @@ int CGameApp::OnMessage(const GameMessage* message) {
       break;
   }
   return 0;
+}
+
+// The chat-window manager learns whether the mouse is over its windows (their procedure passes
+// its messages here too) and docks its window again whenever the main window moves.
+void CGameApp::FollowChatWindows(const GameMessage& message) {
+  const HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(message.window));
+  ChatMgr& chat = ChatMgr::Instance();
+  if (message.message == WM_MOUSEMOVE) {
+    const bool outside = window != TheGlobal().MainWindow();
+    if (outside) InputActiveFlag() = 1;
+    chat.SetInIndependentChat(outside);
+  } else if (message.message == WM_MOVE && window == TheGlobal().MainWindow() &&
+             chat.GetWindow() != nullptr) {
+    PostMessageA(chat.GetWindow(), kChatDockMessage, 0, 0);
+  }
 }
 
 int CGameApp::OnCommand(int command, uintptr_t data, uintptr_t out) {

@@ -57,6 +57,7 @@ class CGameApp final : public IGameApp, private IFrameWork {
   // One due frame: timers, the map centred on the player, drawing, cursor, presentation, swap.
   void RunFrame() override;
   void ScrollToPlayer();
+  void FollowChatWindows(const GameMessage& message);
   void PresentAndSwap();
 
   int InitModules();

@@ -31,6 +31,12 @@ zo_wine_up() {
   # hold CTest's output open.
   wineserver -p </dev/null >/dev/null 2>&1
   wineboot -i </dev/null >/dev/null 2>&1 || true
+  # Xvfb runs no window manager: windows are unmanaged, or Wine waits two seconds for a window
+  # manager to withdraw every window that is hidden right after it was shown.
+  if [ ! -f "$WINEPREFIX/.zo_unmanaged" ]; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 &&
+      touch "$WINEPREFIX/.zo_unmanaged"
+  fi
 }
 
 zo_wine_down() {

@@ -1,0 +1,129 @@
+// Process start to the first presented frame: starts the game in a game folder, watches its
+// window's client area until a frame that is not all black shows, then closes the game as a
+// player would. Reported beside the time the game itself spent reading all Data files (its
+// trace lines "Start load all script" .. "Finish load all script").
+// Usage: bench_first_frame GAME_FOLDER ACCESS_CODE [runs]
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct WindowSearch {
+  DWORD processId;
+  HWND found;
+};
+
+BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM parameter) {
+  auto* search = reinterpret_cast<WindowSearch*>(parameter);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char className[64] = {};
+  GetClassNameA(window, className, sizeof className);
+  if (owner == search->processId && IsWindowVisible(window) &&
+      std::strcmp(className, "IndepentChat") != 0 && std::strcmp(className, "#32770") != 0) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// True once the client area shows something other than black at a few points.
+bool ShowsAFrame(HWND window) {
+  HDC dc = GetDC(window);
+  if (dc == nullptr) return false;
+  bool drawn = false;
+  const POINT probes[] = {{400, 300}, {100, 100}, {700, 500}, {20, 580}, {5, 5}};
+  for (const POINT& p : probes) {
+    const COLORREF colour = GetPixel(dc, p.x, p.y);
+    if (colour != CLR_INVALID && colour != RGB(0, 0, 0)) drawn = true;
+  }
+  ReleaseDC(window, dc);
+  return drawn;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::string text;
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return text;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  std::fclose(file);
+  return text;
+}
+
+// Milliseconds of the day from a trace line's time stamp "YYYY-MM-DD hh:mm:ss.mmm".
+long StampMs(const std::string& trace, size_t lineAt) {
+  const size_t start = trace.rfind('\n', lineAt);
+  const size_t from = start == std::string::npos ? 0 : start + 1;
+  int h = 0, m = 0, s = 0, ms = 0;
+  if (std::sscanf(trace.c_str() + from + 11, "%d:%d:%d.%d", &h, &m, &s, &ms) != 4) return -1;
+  return ((h * 60L + m) * 60L + s) * 1000L + ms;
+}
+
+long LoadAllMs(const std::string& trace) {
+  const size_t start = trace.find("Start load all script");
+  const size_t finish = trace.find("Finish load all script");
+  if (start == std::string::npos || finish == std::string::npos) return -1;
+  return StampMs(trace, finish) - StampMs(trace, start);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: bench_first_frame GAME_FOLDER ACCESS_CODE [runs]\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+  LARGE_INTEGER rate;
+  QueryPerformanceFrequency(&rate);
+  std::vector<double> firstFrame, loadAll;
+  for (int run = 0; run < runs; ++run) {
+    std::string command = "\"" + folder + "\\ZunoOrviaGame.exe\" -h " + argv[2];
+    std::vector<char> line(command.begin(), command.end());
+    line.push_back('\0');
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    LARGE_INTEGER begin, now;
+    QueryPerformanceCounter(&begin);
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                        &startup, &process)) {
+      std::fprintf(stderr, "bench_first_frame: cannot start %s\n", command.c_str());
+      return 1;
+    }
+    double ms = -1;
+    WindowSearch search{process.dwProcessId, nullptr};
+    for (int i = 0; i < 20000 && ms < 0; ++i) {
+      if (search.found == nullptr) EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
+      if (search.found != nullptr && ShowsAFrame(search.found)) {
+        QueryPerformanceCounter(&now);
+        ms = static_cast<double>(now.QuadPart - begin.QuadPart) * 1000.0 / rate.QuadPart;
+      }
+      Sleep(1);
+    }
+    if (search.found != nullptr) PostMessageA(search.found, WM_CLOSE, 0, 0);
+    WaitForSingleObject(process.hProcess, 20000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    const long tables = LoadAllMs(ReadFile(folder + "\\Log\\trace.txt"));
+    std::printf("run %d: first presented frame %.0f ms after the process start; Data files read in %ld ms\n",
+                run + 1, ms, tables);
+    if (ms < 0) return 1;
+    firstFrame.push_back(ms);
+    loadAll.push_back(static_cast<double>(tables));
+  }
+  std::sort(firstFrame.begin(), firstFrame.end());
+  std::sort(loadAll.begin(), loadAll.end());
+  const double median = firstFrame[firstFrame.size() / 2];
+  std::printf("median of %d: first frame %.0f ms, reading all Data files %.0f ms; goal < 1 s: %s\n",
+              runs, median, loadAll[loadAll.size() / 2], median < 1000.0 ? "met" : "NOT met");
+  return 0;
+}
