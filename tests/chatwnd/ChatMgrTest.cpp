@@ -210,9 +210,23 @@ TEST_F(ChatMgrTest, CreatesTheFramelessDockedWindowOwnedByTheMainWindow) {
   EXPECT_FALSE(ChatVisible());
   // Main window at (100, 50): the chat window's left edge 240 further left, 286 x 569.
   EXPECT_EQ(WindowRectText(window), "-140,50,146,619");
-  // This program carries no outline bitmap: the window stays rectangular.
+}
+
+TEST_F(ChatMgrTest, CutsTheWindowOutlineFromBitmap243) {
+  // This program's bitmap 243: a grey panel (10, 5)-(40, 35) and one near-white pixel at (0, 0)
+  // in a white 50 x 40 picture.
+  ChatMgr& manager = Start();
   HRGN region = CreateRectRgn(0, 0, 0, 0);
-  EXPECT_EQ(GetWindowRgn(window, region), ERROR);
+  ASSERT_EQ(GetWindowRgn(manager.GetWindow(), region), COMPLEXREGION);
+  const struct {
+    int x, y;
+    bool inside;
+  } points[] = {{20, 20, true}, {10, 5, true},   {39, 34, true},  {0, 0, true},
+                {1, 0, false},  {9, 20, false},  {40, 20, false}, {20, 35, false},
+                {100, 300, false}};
+  for (const auto& point : points)
+    EXPECT_EQ(PtInRegion(region, point.x, point.y) != FALSE, point.inside)
+        << point.x << "," << point.y;
   DeleteObject(region);
 }
 
