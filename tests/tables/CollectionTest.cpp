@@ -145,6 +145,22 @@ TEST_F(CollectionTest, LoadAllReadsEveryFileOfItsThirtyFiveMembersInOrder) {
   EXPECT_TRUE(Lines().empty());
 }
 
+// The guardian set, the member loaded just before the quadrants, answers from the sample data.
+void ExpectGuardianSetLoaded(CConfigCollection& collection) {
+  INewDemonConfig* guardians = collection.NewDemonConfig();
+  ASSERT_NE(guardians, nullptr);
+  ASSERT_NE(guardians->FindLevel(2), nullptr);
+  EXPECT_EQ(guardians->FindLevel(2)->column2, 400);
+  ASSERT_NE(guardians->FindProperty(3), nullptr);
+  EXPECT_EQ(std::string(guardians->FindProperty(3)->name), Cp936("智力"));
+  ASSERT_NE(guardians->FindSkill(2), nullptr);
+  EXPECT_EQ(std::string(guardians->FindSkill(2)->name), Cp936("烈火1式"));
+  ASSERT_NE(guardians->FindStarRingItem(70002), nullptr);
+  EXPECT_EQ(guardians->FindStarRingItem(70002)->column3, 20);
+  EXPECT_EQ(guardians->LetterColumn2(3), 30);
+  EXPECT_EQ(guardians->QualityIntervalValue(2, 2), 50);
+}
+
 TEST_F(CollectionTest, EachMissingFileOfTheSecondHalfStopsLoadAllWithItsLines) {
   struct Case {
     const char* file;  // under Data/
@@ -213,6 +229,7 @@ TEST_F(CollectionTest, EachMissingFileOfTheSecondHalfStopsLoadAllWithItsLines) {
     ASSERT_EQ(Lines().size(), c.lines.size() + readerLines) << c.file;
     EXPECT_EQ(std::vector<std::string>(Lines().begin() + readerLines, Lines().end()), c.lines)
         << c.file;
+    if (std::string(c.member) == "CConfigMSQuadrant") ExpectGuardianSetLoaded(collection);
     fs::rename(fs::path(file.string() + ".saved"), file);
   }
 }

@@ -50,6 +50,7 @@ TEST_F(GemTablesTest, QuadrantsStoreNamesValuesAndBothWeightBlocks) {
     EXPECT_EQ(std::string(table.QuadrantName(q)), "name" + std::to_string(q));
     EXPECT_EQ(table.QuadrantValue(0, q), 0);
     EXPECT_EQ(table.QuadrantValue(1, q), q * 10 + 1);
+    EXPECT_EQ(table.QuadrantValue(2, q), q * 10 + 2);
     EXPECT_EQ(table.QuadrantValue(3, q), q * 10 + 3);
     const auto& first = table.Weights(0);
     const auto& second = table.Weights(1);

@@ -90,6 +90,28 @@ TEST_F(GuardianTablesTest, PropertyRowsAreStoredWhateverTheirFindings) {
   EXPECT_EQ(Int(table.FindProperty(8)->flag), 1);  // column 5 is 0
 }
 
+TEST_F(GuardianTablesTest, ARepeatedPropertyIdOverwritesTheEarlierRow) {
+  static const char path[] = "data\\scp\\NewDemonPropertys.cse";
+  WriteCse(path, File({"5,first,d1,3,4,1,6,1,2,3,4,5,6," + Numbers(13, 16),
+                       "5,second,d2,33,44,2,66,11,12,13,14,15,16," + Numbers(113, 16)}));
+  CConfigNewDemonProperty table(m_services, m_random);
+  ASSERT_EQ(table.Create(path), 1);
+  EXPECT_TRUE(Lines().empty());
+  const NewDemonPropertyRecord* property = table.FindProperty(5);
+  ASSERT_NE(property, nullptr);
+  EXPECT_STREQ(property->name, "second");
+  EXPECT_STREQ(property->description, "d2");
+  EXPECT_EQ(Int(property->column3), 33);
+  EXPECT_EQ(Int(property->column4), 44);
+  EXPECT_EQ(Int(property->flag), 1);  // column 5 is 2
+  EXPECT_EQ(Int(property->column6), 66);
+  EXPECT_EQ(Int(property->bounds[0]), 11);
+  EXPECT_EQ(Int(property->bounds[5]), 16);
+  EXPECT_EQ(Int(property->columns13[0]), 113);
+  EXPECT_EQ(Int(property->columns18[4]), 122);
+  EXPECT_EQ(Int(property->columns23[5]), 128);
+}
+
 // A skill row: id, quality and the five draw weights; every other column c holds 1000 + c.
 std::string SkillRow(int id, int quality, const std::vector<int>& weights) {
   std::vector<std::string> cells;
@@ -224,6 +246,24 @@ TEST_F(GuardianTablesTest, StarRingQualitiesOutsideOneToFiveBecomeOne) {
   EXPECT_EQ(Int(table.FindStarRingItem(502)->quality), 1);
   EXPECT_EQ(table.FindStarRingItem(0), nullptr);
   EXPECT_EQ(Int(table.FindStarRingItem(503)->quality), 1);
+}
+
+TEST_F(GuardianTablesTest, ARepeatedStarRingIdOverwritesTheEarlierRow) {
+  static const char path[] = "data\\scp\\NewDemonStartEquipment.cse";
+  WriteCse(path, File({"601,2," + Numbers(2, 12) + ",first,d1",
+                       "601,4," + Numbers(102, 12) + ",second,d2"}));
+  CConfigNewDemonStartEquipment table(m_services, m_random);
+  ASSERT_EQ(table.Create(path), 1);
+  EXPECT_TRUE(Lines().empty());
+  const NewDemonStarRingRecord* ring = table.FindStarRingItem(601);
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(Int(ring->quality), 4);
+  EXPECT_EQ(Int(ring->column2), 102);
+  EXPECT_EQ(Int(ring->column3), 103);
+  EXPECT_EQ(Int(ring->firstValues[0]), 104);
+  EXPECT_EQ(Int(ring->secondValues[4]), 113);
+  EXPECT_STREQ(ring->name, "second");
+  EXPECT_STREQ(ring->description, "d2");
 }
 
 const char kLetterPath[] = "data\\scp\\NewDemonLetter.cse";
