@@ -11,7 +11,8 @@ class ITTFont;
 
 class IBitmap {
  public:
-  // Called by the owner: (re)allocates the pixels, all black. Sizes below 1 leave it empty.
+  // Called by the owner: (re)allocates the pixels, all black. Sizes below 1, or of more than
+  // 16M pixels, leave it empty.
   virtual void SetSize(int32_t width, int32_t height) = 0;
   virtual int32_t GetWidth() = 0;
   virtual int32_t GetHeight() = 0;

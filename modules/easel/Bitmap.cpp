@@ -15,7 +15,9 @@ CBitmap::CBitmap() = default;
 CBitmap::~CBitmap() = default;
 
 void CBitmap::SetSize(int32_t width, int32_t height) {
-  if (width < 1 || height < 1) width = height = 0;
+  // A size beyond what an image may have (its pixel count would not even fit a 32-bit size)
+  // leaves the bitmap empty like a size below 1.
+  if (width < 1 || height < 1 || int64_t{width} * height > kMaxImagePixels) width = height = 0;
   m_Width = width;
   m_Height = height;
   m_Pitch = (width + 1) & ~1;

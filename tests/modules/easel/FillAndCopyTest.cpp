@@ -218,10 +218,19 @@ TEST(EaselBitmap, SizesAndClear) {
   EXPECT_EQ(canvas->GetRowBits(-1), nullptr);
   canvas->Clear();
   EXPECT_EQ(easeltest::ReadPixels(bitmap.get()), std::vector<Colour565>(21, 0));
-  bitmap->SetSize(0, 5);
-  EXPECT_EQ(bitmap->GetWidth(), 0);
-  EXPECT_EQ(bitmap->GetHeight(), 0);
-  EXPECT_EQ(canvas->GetRowBits(0), nullptr);
+  // Sizes below 1 or beyond 16M pixels (65536 x 65536 would wrap a 32-bit byte count) leave it
+  // empty.
+  for (const POINT& size : {POINT{0, 5}, POINT{4, -1}, POINT{65536, 65536}, POINT{4097, 4096}}) {
+    bitmap->SetSize(7, 3);
+    bitmap->SetSize(size.x, size.y);
+    EXPECT_EQ(bitmap->GetWidth(), 0) << size.x << "x" << size.y;
+    EXPECT_EQ(bitmap->GetHeight(), 0) << size.x << "x" << size.y;
+    EXPECT_EQ(canvas->GetRowBits(0), nullptr) << size.x << "x" << size.y;
+  }
+  bitmap->SetSize(4096, 4096);
+  EXPECT_EQ(bitmap->GetHeight(), 4096);
+  ASSERT_NE(canvas->GetRowBits(4095), nullptr);
+  canvas->GetRowBits(4095)[4095] = 0x1234;
   canvas->AttachSurface(nullptr);
   EXPECT_EQ(canvas->GetSurface(), nullptr);
   EXPECT_EQ(canvas->GetWidth(), 0);
