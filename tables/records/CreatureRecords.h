@@ -1,6 +1,7 @@
 // Records of the character and creature tables.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // monster.cse: name (column 0) and columns 1 to 48 (values[0] is the monster id).
@@ -43,3 +44,16 @@ struct CreaturePropRecord {
 struct ClanPosRecord {
   int32_t values[7];
 };
+
+static_assert(offsetof(MonsterRecord, values) == 32 && sizeof(MonsterRecord) == 224,
+              "monster layout");
+static_assert(offsetof(UpdateActorExpRecord, value) == 4 && sizeof(UpdateActorExpRecord) == 8,
+              "level experience layout");
+static_assert(sizeof(ExpDegressionRecord) == 68, "experience degression layout");
+static_assert(sizeof(HeadResRecord) == 36, "head resource layout");
+static_assert(sizeof(AvatarTransferRecord) == 32, "avatar transfer layout");
+static_assert(offsetof(CreaturePropRecord, key) == 0, "creature property layout");
+static_assert(offsetof(CreaturePropRecord, name) == 4, "creature property layout");
+static_assert(offsetof(CreaturePropRecord, values) == 36, "creature property layout");
+static_assert(sizeof(CreaturePropRecord) == 64, "creature property layout");
+static_assert(sizeof(ClanPosRecord) == 28, "clan position layout");

@@ -92,3 +92,11 @@ struct SuitRecord {
   int32_t maxPieces;                           // "suitemaxpiece", at most 15
   int32_t effects[kSuitMaxPieces + 1][12];     // "suiteeffectpiece%d" at index %d, 2..maxPieces
 };
+
+static_assert(offsetof(GoodsSoundRecord, sounds) == 4 && sizeof(GoodsSoundRecord) == 32,
+              "goods sound layout");
+static_assert(offsetof(SuitRecord, suitId) == 0, "suit layout");
+static_assert(offsetof(SuitRecord, suitName) == 4, "suit layout");
+static_assert(offsetof(SuitRecord, maxPieces) == 36, "suit layout");
+static_assert(offsetof(SuitRecord, effects) == 40, "suit layout");
+static_assert(sizeof(SuitRecord) == 808, "suit layout");

@@ -1,0 +1,68 @@
+// What crosses between the game and the table library: the table object, the sink, the
+// manager; and the library's table classes and the game's guardian and gem tables, whose own
+// operations stand after a virtual destructor that takes two slots under this compiler.
+#include <gtest/gtest.h>
+
+#include "sdk/ITableObject.h"
+#include "sdk/ITableSink.h"
+#include "sdk/ITablekeepManager.h"
+#include "tables/CConfigEquipDiamond.h"
+#include "tables/ConfigureBase.h"
+#include "tablekeep/CseTable.h"
+#include "tablekeep/CsvTable.h"
+#include "tests/support/VtableSlot.h"
+
+namespace {
+
+#define ZO_SLOT(type, index, name) EXPECT_EQ((SlotOf)(&type::name), index) << #type "::" #name
+
+TEST(TableObjectSlots, SixOperationsInTheirFixedSlots) {
+  ZO_SLOT(ITableObject, 0, GetCount);
+  ZO_SLOT(ITableObject, 1, GetByName);
+  ZO_SLOT(ITableObject, 2, GetByIndex);
+  ZO_SLOT(ITableObject, 3, ItemByName);
+  ZO_SLOT(ITableObject, 4, ItemByIndex);
+  ZO_SLOT(ITableObject, 5, Release);
+}
+
+TEST(TableSinkSlots, LoadThenUpdate) {
+  ZO_SLOT(ITableSink, 0, OnLoad);
+  ZO_SLOT(ITableSink, 1, OnUpdate);
+}
+
+TEST(TablekeepManagerSlots, FiveOperationsInTheirFixedSlots) {
+  ZO_SLOT(ITablekeepManager, 0, Load);
+  ZO_SLOT(ITablekeepManager, 1, Update);
+  ZO_SLOT(ITablekeepManager, 2, AddSink);
+  ZO_SLOT(ITablekeepManager, 3, RemoveSink);
+  ZO_SLOT(ITablekeepManager, 4, Release);
+}
+
+// The CSE table declares LoadFile and its accessor before its destructor (slots 8 and 9), the
+// CSV table after it (slots 6 and 7).
+TEST(FlatTableSlots, OwnOperationsAroundTheTwoSlotDestructor) {
+  using tablekeep::CCseTable;
+  using tablekeep::CCsvTable;
+  ZO_SLOT(CCseTable, 0, GetCount);
+  ZO_SLOT(CCseTable, 5, Release);
+  ZO_SLOT(CCseTable, 6, LoadFile);
+  ZO_SLOT(CCseTable, 7, AsTableObject);
+  ZO_SLOT(CCsvTable, 0, GetCount);
+  ZO_SLOT(CCsvTable, 5, Release);
+  ZO_SLOT(CCsvTable, 8, LoadFile);
+  ZO_SLOT(CCsvTable, 9, AsTableObject);
+}
+
+// The notifications, the destructor (slots 2 and 3), then the table's own operation.
+TEST(GameTableSlots, OwnOperationAfterTheTwoSlotDestructor) {
+  ZO_SLOT(ConfigureBase, 0, OnLoad);
+  ZO_SLOT(ConfigureBase, 1, OnUpdate);
+  ZO_SLOT(ConfigureBase, 4, Parse);
+  ZO_SLOT(CConfigEquipDiamond, 0, OnLoad);
+  ZO_SLOT(CConfigEquipDiamond, 1, OnUpdate);
+  ZO_SLOT(CConfigEquipDiamond, 4, FileName);
+}
+
+#undef ZO_SLOT
+
+}  // namespace
