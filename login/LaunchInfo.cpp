@@ -32,7 +32,6 @@ static_assert(sizeof(CLaunchInfo) == 1256, "layout");
 
 namespace {
 
-const char kAutoLoginWord[] = "DexkPbsiHnmvl";
 constexpr size_t kMaxCommandLine = 1024;
 constexpr int kMaxTokens = 32;
 constexpr size_t kMaxTokenChars = 255;
@@ -81,7 +80,8 @@ const char* CLaunchInfo::GetProxyText(int32_t* length) {
   return m_ProxyText;
 }
 
-int CLaunchInfo::ParseCommandLine(char* text, const char* accessCode) {
+int CLaunchInfo::ParseCommandLine(char* text, const char* accessCode,
+                                  const char* autoLoginWord) {
   if (text == nullptr || std::strlen(text) > kMaxCommandLine) return 0;
 
   OptionValue h, q;
@@ -114,7 +114,7 @@ int CLaunchInfo::ParseCommandLine(char* text, const char* accessCode) {
   }
   if (!q.present) return 0;
   m_LoginState = 1;
-  if (_stricmp(q.text, kAutoLoginWord) == 0) {
+  if (autoLoginWord != nullptr && _stricmp(q.text, autoLoginWord) == 0) {
     m_AutoLogin = 1;
     return 1;
   }

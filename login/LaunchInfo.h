@@ -25,9 +25,10 @@ class CLaunchInfo final : public ILaunchInfo {
   const char* GetProxyText(int32_t* length) override;
   const uint8_t* GetGameSignatureAgain(int32_t* length) override { return GetGameSignature(length); }
 
-  // Called first by WinMain; splits text in place. accessCode is the installation's launch
-  // access code (compared without regard to case). 1 when the command line is acceptable.
-  int ParseCommandLine(char* text, const char* accessCode);
+  // Called first by WinMain; splits text in place. accessCode and autoLoginWord are the
+  // installation's settings (compared without regard to case; neither is kept). 1 when the
+  // command line is acceptable.
+  int ParseCommandLine(char* text, const char* accessCode, const char* autoLoginWord);
   // Called by WinMain when GetLoginState() is 1; failure lines go through trace. 1 on success.
   int PlatformLogin(ITraceHelper* trace);
   // Called once by RunGame before the main loop; gateway is the café gateway's address.

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class IThing;
+
 // What QueryPosition hands back; the caller releases it at once.
 class IPositionReply {
  public:
@@ -22,6 +24,10 @@ class IPlayer {
   virtual IPositionReply* QueryPosition(int32_t what, int32_t how, POINT* position) = 0;
   // A text describing the player (owned by the object, valid until the next call) or null.
   virtual const char* GetPlayerText() = 0;
+  // Called by the world's player thing (Beings) when it is made and, with null, when it ends:
+  // while it follows a thing, QueryPosition answers that thing's position. A player object
+  // that cannot follow keeps its own position.
+  virtual void FollowThing(IThing* thing) {}
 
  protected:
   ~IPlayer() = default;

@@ -22,6 +22,13 @@ class IThing {
   virtual int32_t GetMapId() = 0;
   // Called by the tables: the thing's current position in its map's coordinates.
   virtual void GetPosition(int32_t* x, int32_t* y) = 0;
+  // Called by the game module's drawing: the thing's class id as the server gave it. A thing
+  // that keeps none of the three answers 0, 0 and an empty name.
+  virtual uint32_t GetClassId() { return 0; }
+  // Facing, 0-7 clockwise from north.
+  virtual int32_t GetDirection() { return 0; }
+  // The thing's name (CP936, owned by the thing), empty when the server gave none.
+  virtual const char* GetName() { return ""; }
 
  protected:
   ~IThing() = default;

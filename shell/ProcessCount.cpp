@@ -53,10 +53,3 @@ int CountProcessesByName(const char* fileName, const char* kernelLibrary) {
   CloseHandle(list);
   return count;
 }
-
-const char* ToolhelpLibraryName() {
-  char value[32] = {};
-  const DWORD n = GetEnvironmentVariableA("ZO_FAULT_PROCESS_LIST", value, sizeof value);
-  if (n > 0 && n < sizeof value && _stricmp(value, "unreadable") == 0) return nullptr;
-  return "kernel32.dll";
-}

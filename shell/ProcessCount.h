@@ -8,8 +8,3 @@ int CountProcessesByName(const char* fileName, const char* kernelLibrary = "kern
 
 // The part of a path after its last '\\', or after its last '/' when it has no backslash.
 const char* ExecutableFileName(const char* path);
-
-// The library CountProcessesByName looks in at launch: kernel32.dll, or null (the process list
-// then counts as unreadable) when the environment sets ZO_FAULT_PROCESS_LIST=unreadable, the
-// fault-injection switch that exercises the semaphore fallback.
-const char* ToolhelpLibraryName();

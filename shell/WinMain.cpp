@@ -14,6 +14,12 @@ namespace {
 const char kProcessFileName[] = "ZunoOrviaGame.exe";
 constexpr int kMaxCopies = 4;
 
+// The library whose snapshot functions count the running copies. A test build of the program
+// names one that lacks them, so that its launch falls back to the semaphore.
+#ifndef ZO_PROCESS_LIST_LIBRARY
+#define ZO_PROCESS_LIST_LIBRARY "kernel32.dll"
+#endif
+
 int Refuse(const char* text) {
   MessageBoxA(nullptr, text, "ZunoOrvia", MB_OK);
   return 0;
@@ -21,7 +27,7 @@ int Refuse(const char* text) {
 
 // Too many copies: more than four counted, or no count and no free semaphore slot.
 bool TooManyCopies() {
-  const int count = CountProcessesByName(kProcessFileName, ToolhelpLibraryName());
+  const int count = CountProcessesByName(kProcessFileName, ZO_PROCESS_LIST_LIBRARY);
   if (count > kMaxCopies) return true;
   return count < 0 && !CInstanceSemaphore::Instance().IsAcquired();
 }
@@ -30,10 +36,13 @@ bool TooManyCopies() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand) {
   char accessCode[64];
+  char autoLoginWord[64];
   ReadAccessCode(".\\config.ini", accessCode, sizeof accessCode);
+  ReadAutoLoginWord(".\\config.ini", autoLoginWord, sizeof autoLoginWord);
   CLaunchInfo& launch = TheLaunchInfo();
-  const int accepted = launch.ParseCommandLine(commandLine, accessCode);
+  const int accepted = launch.ParseCommandLine(commandLine, accessCode, autoLoginWord);
   SecureZeroMemory(accessCode, sizeof accessCode);
+  SecureZeroMemory(autoLoginWord, sizeof autoLoginWord);
   if (accepted == 0) return Refuse("请执行桌面或开始菜单的ZunoOrvia运行游戏!");
   if (launch.GetLoginState() == 1 && launch.PlatformLogin(&LaunchTrace()) == 0)
     return Refuse("Zuno登录信息获取失败!");

@@ -114,8 +114,10 @@ void CMapViewHelper::DropMapView() {
 }
 
 int32_t CMapViewHelper::IsCursorOnMap(TerrainPoint* result) {
-  ITerrainView* view = MapView();
-  const HWND window = m_Host.MainWindow();
+  return IsCursorOnView(m_Host.MainWindow(), MapView(), result);
+}
+
+int32_t IsCursorOnView(HWND window, ITerrainView* view, TerrainPoint* result) {
   if (view == nullptr || window == nullptr || GetActiveWindow() != window) return 0;
   POINT cursor{};
   if (!GetCursorPos(&cursor) || !ScreenToClient(window, &cursor)) return 0;

@@ -17,6 +17,10 @@ struct TerrainPoint;
 RECT MapViewRect(int32_t x, int32_t y);
 // The mini-map's place in the game picture.
 RECT MiniMapRect();
+// 1 when window is the active window, the cursor lies in its client area and inside a
+// rectangle of view's size at the client origin, and view calls that place on the map
+// (result filled by its ScreenToMap). view is asked nothing otherwise.
+int32_t IsCursorOnView(HWND window, ITerrainView* view, TerrainPoint* result);
 
 class CMapViewHelper {
  public:

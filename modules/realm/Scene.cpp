@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "modules/common/StandIn.h"
+#include "modules/realm/ThingsLayer.h"
 #include "sdk/IBitmap.h"
 #include "sdk/ICanvas.h"
 #include "sdk/XDesktop.h"
@@ -120,4 +121,5 @@ void CScene::DrawFrame() {
   ICanvas* canvas = XDesktop::GetInstance()->GetCanvas();
   if (canvas == nullptr) return;
   if (FrameIsBlank(canvas)) PaintBackdrop(canvas);
+  DrawThings(canvas);
 }

@@ -160,6 +160,24 @@ class ChatMgrTest : public testing::Test {
 
   bool ChatVisible() const { return IsWindowVisible(m_Manager->GetWindow()) != FALSE; }
 
+  // Puts the chat window on the screen, at (160, 100), so that the cursor can reach it.
+  void PlaceOnScreen() {
+    SetWindowPos(m_MainWindow, nullptr, 400, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  }
+
+  // Moves the mouse to (x, y) of the chat window's client area.
+  void PointAt(int x, int y) {
+    POINT cursor{x, y};
+    ClientToScreen(m_Manager->GetWindow(), &cursor);
+    ASSERT_TRUE(SetCursorPos(cursor.x, cursor.y));
+  }
+
+  static std::string ToolTipRect() {
+    RECT placed{};
+    XDesktop::GetInstance()->GetSysToolTip()->GetRect(&placed);
+    return Text(placed);
+  }
+
   void ExpectNormalLayout() {
     EXPECT_EQ(PaneRect(451), Text(kNormalChat));
     EXPECT_EQ(PaneRect(474), Text(kSystemPane));
@@ -407,21 +425,15 @@ class ToolTipTest : public ChatMgrTest, public testing::WithParamInterface<ToolT
 
 TEST_P(ToolTipTest, RenderPlacesTheShownTooltipBesideTheMouse) {
   const ToolTipCase& c = GetParam();
-  // The chat window on the screen, at (160, 100), so that the cursor can reach it.
-  SetWindowPos(m_MainWindow, nullptr, 400, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  PlaceOnScreen();
   ChatMgr& manager = Start();
   if (c.surfaces) manager.CreateSurfaces(nullptr);
   manager.SetInIndependentChat(c.mouseInside);
-  XWindow* tip = XDesktop::GetInstance()->GetSysToolTip();
-  tip->Show(c.tipShown ? 1 : 0);
-  POINT cursor{50, c.cursorY};
-  ClientToScreen(manager.GetWindow(), &cursor);
-  ASSERT_TRUE(SetCursorPos(cursor.x, cursor.y));
+  XDesktop::GetInstance()->GetSysToolTip()->Show(c.tipShown ? 1 : 0);
+  PointAt(50, c.cursorY);
 
   manager.RenderIfIndependent();
-  RECT placed{};
-  tip->GetRect(&placed);
-  EXPECT_EQ(Text(placed), Text(c.expected));
+  EXPECT_EQ(ToolTipRect(), Text(c.expected));
   manager.ReleaseSurfaces();
 }
 
@@ -435,6 +447,29 @@ INSTANTIATE_TEST_SUITE_P(
         ToolTipCase{"TipHidden", 100, true, true, false, kToolTip},
         ToolTipCase{"NoSurfaces", 100, false, true, true, kToolTip}),
     [](const testing::TestParamInfo<ToolTipCase>& info) { return info.param.name; });
+
+TEST_F(ChatMgrTest, TheCursorMessageDrawsTheWindowAndHidesTheSystemCursor) {
+  PlaceOnScreen();
+  ChatMgr& manager = Start();
+  manager.CreateSurfaces(nullptr);
+  manager.SetInIndependentChat(true);
+  XDesktop::GetInstance()->GetSysToolTip()->Show(1);
+  PointAt(70, 200);
+  SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));  // the arrow
+  ASSERT_NE(GetCursor(), nullptr);
+
+  SendMessageA(manager.GetWindow(), WM_SETCURSOR,
+               reinterpret_cast<WPARAM>(manager.GetWindow()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), nullptr);
+  EXPECT_EQ(ToolTipRect(), "20,200,220,240");
+
+  // Without its canvases the window draws nothing more.
+  manager.ReleaseSurfaces();
+  PointAt(70, 300);
+  SendMessageA(manager.GetWindow(), WM_SETCURSOR,
+               reinterpret_cast<WPARAM>(manager.GetWindow()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(ToolTipRect(), "20,200,220,240");
+}
 
 TEST_F(ChatMgrTest, CloseEndsTheWindow) {
   ChatMgr& manager = Start();

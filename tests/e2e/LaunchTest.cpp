@@ -192,8 +192,6 @@ TEST_F(Start, UnwritableLogFolderRunsOnWithoutTraceFile) {
 // Four copies run; the fifth is refused.
 class CopyLimit : public testing::Test {
  protected:
-  void TearDown() override { SetEnvironmentVariableA("ZO_FAULT_PROCESS_LIST", nullptr); }
-
   std::unique_ptr<GameRun> StartCopy() {
     auto run = std::make_unique<GameRun>(folder_);
     EXPECT_TRUE(run->Start(AccessCodeArgs()));
@@ -223,7 +221,8 @@ TEST_F(CopyLimit, FifthCopyIsRefusedWhileFourRun) {
 }
 
 TEST_F(CopyLimit, SemaphoreLimitsCopiesWhenTheProcessListIsUnreadable) {
-  SetEnvironmentVariableA("ZO_FAULT_PROCESS_LIST", "unreadable");
+  // The test build of the program that cannot read the process list, in place of the real one.
+  ASSERT_TRUE(CopyFileA(ZO_UNREADABLE_LIST_GAME, folder_.File("ZunoOrviaGame.exe").c_str(), FALSE));
   std::vector<std::unique_ptr<GameRun>> copies;
   for (int i = 0; i < 4; ++i) copies.push_back(StartCopy());
   ExpectRefused();

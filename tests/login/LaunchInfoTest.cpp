@@ -8,6 +8,7 @@
 
 #include "diag/TraceHelper.h"
 #include "login/LaunchInfo.h"
+#include "login/LaunchSettings.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingLogbook.h"
 
@@ -16,6 +17,7 @@ using testsupport::RecordingLogbook;
 namespace {
 
 const char kCode[] = "bellwort7quinceyam";
+const char kAutoWord[] = "DexkPbsiHnmvl";
 
 struct ParseCase {
   std::string commandLine;
@@ -34,7 +36,7 @@ TEST_P(ParseCommandLineTest, AcceptsOnlyTheLauncherForms) {
   const ParseCase& c = GetParam();
   CLaunchInfo info;
   std::string text = c.commandLine;
-  EXPECT_EQ(info.ParseCommandLine(&text[0], kCode), c.accepted) << c.commandLine;
+  EXPECT_EQ(info.ParseCommandLine(&text[0], kCode, kAutoWord), c.accepted) << c.commandLine;
   if (c.accepted) {
     EXPECT_EQ(info.GetLoginState(), c.loginState) << c.commandLine;
     EXPECT_EQ(info.AutoLogin(), c.autoLogin) << c.commandLine;
@@ -75,11 +77,69 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParseCommandLine, RefusesNullAndAcceptsOnlyTheConfiguredCode) {
   CLaunchInfo info;
-  EXPECT_EQ(info.ParseCommandLine(nullptr, kCode), 0);
+  EXPECT_EQ(info.ParseCommandLine(nullptr, kCode, kAutoWord), 0);
   char text[] = "-h bellwort7quinceyam";
-  EXPECT_EQ(info.ParseCommandLine(text, "anothercode"), 0);
+  EXPECT_EQ(info.ParseCommandLine(text, "anothercode", kAutoWord), 0);
   char other[] = "-h anothercode";
-  EXPECT_EQ(info.ParseCommandLine(other, "AnotherCode"), 1);
+  EXPECT_EQ(info.ParseCommandLine(other, "AnotherCode", kAutoWord), 1);
+}
+
+// A token keeps its first 255 characters: 300 'a' match a code of 255 'a', 254 do not.
+TEST(ParseCommandLine, TokenIsCutTo255CharactersBeforeTheComparison) {
+  const std::string code(255, 'a');
+  CLaunchInfo cut;
+  std::string text = "-h " + std::string(300, 'a');
+  EXPECT_EQ(cut.ParseCommandLine(&text[0], code.c_str(), kAutoWord), 1);
+  EXPECT_EQ(cut.GetLoginState(), 0);
+  CLaunchInfo shorter;
+  std::string tooShort = "-h " + std::string(254, 'a');
+  EXPECT_EQ(shorter.ParseCommandLine(&tooShort[0], code.c_str(), kAutoWord), 0);
+}
+
+TEST(ParseCommandLine, AutomaticLoginAnswersOnlyTheConfiguredWord) {
+  CLaunchInfo configured;
+  char word[] = "-q WINTERSORREL3";
+  EXPECT_EQ(configured.ParseCommandLine(word, kCode, "wintersorrel3"), 1);
+  EXPECT_EQ(configured.AutoLogin(), 1);
+  EXPECT_EQ(configured.GetLoginState(), 1);
+  CLaunchInfo builtIn;
+  char old[] = "-q DexkPbsiHnmvl";
+  EXPECT_EQ(builtIn.ParseCommandLine(old, kCode, "wintersorrel3"), 0) << "not the setting";
+  EXPECT_EQ(builtIn.AutoLogin(), 0);
+}
+
+struct SettingCase {
+  void (*read)(const char* iniPath, char* out, size_t size);
+  const char* key;
+  const char* builtIn;
+  const char* configured;
+};
+
+// Every launch setting: the built-in default without config.ini, the configured text with it.
+TEST(LaunchSettings, ComeFromTheLaunchSectionWithBuiltInDefaults) {
+  const SettingCase settings[] = {
+      {ReadAccessCode, "AccessCode", "bellwort7quinceyam", "larkspur4"},
+      {ReadAutoLoginWord, "AutoLoginWord", "DexkPbsiHnmvl", "wintersorrel3"},
+      {ReadCafeGateway, "CafeGateway", "192.168.0.1", "127.0.0.9"},
+  };
+  testsupport::GameFolder folder;
+  const std::string ini = folder.File("config.ini");
+  for (const SettingCase& setting : settings) {
+    SCOPED_TRACE(setting.key);
+    char text[64] = "unread";
+    setting.read(ini.c_str(), text, sizeof text);
+    EXPECT_STREQ(text, setting.builtIn);
+  }
+  std::string configured = "[Launch]\r\n";
+  for (const SettingCase& setting : settings)
+    configured += std::string(setting.key) + "=" + setting.configured + "\r\n";
+  ASSERT_TRUE(folder.Write("config.ini", configured));
+  for (const SettingCase& setting : settings) {
+    SCOPED_TRACE(setting.key);
+    char text[64] = "unread";
+    setting.read(ini.c_str(), text, sizeof text);
+    EXPECT_STREQ(text, setting.configured);
+  }
 }
 
 // Runs the login code in a private folder whose Gatepass.ini / Lanhall.ini the test writes.
@@ -99,7 +159,7 @@ class PlatformLoginTest : public testing::Test {
   void Gateway(const std::string& items) { folder_.Write("Lanhall.ini", "[Netbar]\r\n" + items); }
   int Login(const char* commandLine) {
     std::string text = commandLine;
-    EXPECT_EQ(info_.ParseCommandLine(&text[0], kCode), 1);
+    EXPECT_EQ(info_.ParseCommandLine(&text[0], kCode, kAutoWord), 1);
     return info_.PlatformLogin(&trace_);
   }
 
@@ -252,7 +312,7 @@ class CafeRequestTest : public PlatformLoginTest, public testing::WithParamInter
 TEST_P(CafeRequestTest, CopiesOnlyWhatFitsTheGatewayBuffer) {
   const CafeCase& c = GetParam();
   std::string text = "-h bellwort7quinceyam";
-  ASSERT_EQ(info_.ParseCommandLine(&text[0], kCode), 1);
+  ASSERT_EQ(info_.ParseCommandLine(&text[0], kCode, kAutoWord), 1);
   Gateway(c.settings);
   EXPECT_EQ(info_.RequestCafeInfo(&trace_, "192.168.0.1"), c.result);
   if (c.line.empty()) {

@@ -6,6 +6,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -43,11 +45,18 @@ TEST(CountProcessesByName, UnreadableListOrNullNameGivesMinusOne) {
   EXPECT_EQ(CountProcessesByName(OwnFileName().c_str(), nullptr), -1);
 }
 
-TEST(CountProcessesByName, FaultSwitchMakesTheLaunchListUnreadable) {
-  EXPECT_STREQ(ToolhelpLibraryName(), "kernel32.dll");
-  SetEnvironmentVariableA("ZO_FAULT_PROCESS_LIST", "unreadable");
-  EXPECT_EQ(ToolhelpLibraryName(), nullptr);
-  SetEnvironmentVariableA("ZO_FAULT_PROCESS_LIST", nullptr);
+std::string FileBytes(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// No switch in the environment can lift the four-copies limit of the shipped program: it
+// reads nothing from its environment (the semaphore fallback is tested with a test build).
+TEST(LaunchProcessList, ShippedProgramReadsNoFaultSwitch) {
+  const std::string program = FileBytes(ZO_SHIPPED_GAME);
+  ASSERT_GT(program.size(), 4096u) << ZO_SHIPPED_GAME;
+  EXPECT_EQ(program.find("ZO_FAULT"), std::string::npos);
+  EXPECT_EQ(program.find("GetEnvironmentVariable"), std::string::npos);
 }
 
 TEST(ExecutableFileName, TakesThePartAfterTheLastSeparator) {

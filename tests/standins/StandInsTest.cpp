@@ -1,5 +1,6 @@
 // The stand-in modules that carry state the game relies on: Vault keeps its files below its
-// root, Easel keeps pixels with their sizes and copies them clipped, Terrain keeps its view.
+// root, Easel keeps pixels with their sizes and copies them clipped. (Terrain's map view has
+// its tests in tests/modules/terrain.)
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -8,7 +9,6 @@
 
 #include "sdk/IBitmap.h"
 #include "sdk/ICanvas.h"
-#include "sdk/ITerrainView.h"
 #include "sdk/IVault.h"
 
 namespace {
@@ -92,31 +92,6 @@ TEST(EaselStandIn, KeepsPixelsAndCopiesThemClipped) {
   canvas->Release();
   small->Release();
   surface->Release();
-}
-
-TEST(TerrainStandIn, KeepsItsViewAndLayers) {
-  auto create = Export<dllLoadTerrainFn>("Terrain.dll", "dllLoadTerrain");
-  ASSERT_NE(create, nullptr);
-  const RECT view{600, 0, 1400, 600};
-  const RECT mini{650, 0, 800, 150};
-  ITerrainView* terrain = create(4, nullptr, nullptr, nullptr, "grid", "map", &view, &mini, "mini",
-                                 1, 20, nullptr, nullptr);
-  ASSERT_NE(terrain, nullptr);
-  EXPECT_TRUE(EqualRect(terrain->GetViewRect(), &view));
-  terrain->CenterOn(1000, 1000);
-  const RECT centred{600, 700, 1400, 1300};
-  EXPECT_TRUE(EqualRect(terrain->GetViewRect(), &centred));
-  TerrainPoint point{};
-  terrain->ScreenToMap(POINT{10, 20}, &point);
-  EXPECT_EQ(point.mapX, 610);
-  EXPECT_EQ(point.mapY, 720);
-  EXPECT_NE(terrain->TestPosition(&point), 0);
-  EXPECT_NE(terrain->GetLayerState(1), kLayerShown);
-  terrain->SetLayer(1, 0, nullptr);
-  EXPECT_EQ(terrain->GetLayerState(1), kLayerShown);
-  terrain->SetLayer(0, 1, nullptr);
-  EXPECT_NE(terrain->GetLayerState(1), kLayerShown);
-  terrain->Release();
 }
 
 }  // namespace

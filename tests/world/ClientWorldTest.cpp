@@ -1,0 +1,133 @@
+// The client world in the program: Create registers the receivers with the real input module
+// and the listener with the real event server, and a session played by Steer builds the world
+// through the real thing factory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "host/Global.h"
+#include "modules/steer/SessionWriter.h"
+#include "sdk/IInputDriver.h"
+#include "sdk/IThing.h"
+#include "tests/support/RecordingLogbook.h"
+#include "tests/world/WorldDoubles.h"
+#include "tests/world/WorldFolder.h"
+#include "world/ClientWorld.h"
+
+namespace {
+
+using worldtest::Body;
+using worldtest::WorldFolder;
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::vector<uint8_t> Context(uint32_t low, uint32_t high, uint16_t classId, int32_t x, int32_t y,
+                             int32_t mapId, const std::string& name) {
+  Body body;
+  body.Uid(low, high).U16(classId).U16(0).I32(x).I32(y).I32(2).I32(mapId).Text(name);
+  return body.bytes;
+}
+
+TEST(ClientWorld, CreateRegistersTheFiveReceiversAndSubscribesTheListener) {
+  WorldFolder folder("create");
+  ASSERT_TRUE(g_SteerHelper.Create(&TheGlobal()));
+  ASSERT_TRUE(g_HeraldHelper.Create(nullptr, nullptr, "Event.res"));
+  CClientWorld world;
+  EXPECT_EQ(world.Create(), 1);
+  std::vector<std::string> lines;
+  for (const std::string& line : folder.ModuleLog())
+    if (line.rfind("register", 0) == 0 || line.rfind("subscribe", 0) == 0) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "register Steer 5 5", "register Steer 5 1", "register Steer 5 2",
+                       "register Steer 5 4", "register Steer 5 11",
+                       "subscribe Herald 2 13 0 CClientWorld::Create"}));
+  EXPECT_EQ(world.GetCurrentMapId(), 0);
+  g_SteerHelper.Close();
+  g_HeraldHelper.Close();
+}
+
+TEST(ClientWorld, CreateWithoutInputModuleOrEventServerStillSucceeds) {
+  WorldFolder folder("create-alone");
+  CClientWorld world;
+  EXPECT_EQ(world.Create(), 1);
+  EXPECT_FALSE(Has(folder.ModuleLog(), "register Steer 5 5"));
+}
+
+TEST(ClientWorld, ASessionPlayedBySteerBuildsTheWorldThroughTheThingFactory) {
+  WorldFolder folder("session");
+  CSessionWriter session;
+  session.Frame(5, 1, 0, Context(1, 7, 1, 1000, 800, 1, "Hero"));
+  session.Frame(5, 2, 0, Context(2, 7, 2, 1200, 900, 1, "Wolf"));
+  Body walk;
+  walk.Uid(2, 7).U16(1).I32(1300).I32(950).I32(3).U32(0);
+  session.Frame(5, 5, 0, walk.bytes);
+  session.Raw({'n', 'o', 'i', 's', 'e'});
+  Body unknown;
+  unknown.Uid(9, 9).U16(1);
+  session.Frame(5, 5, 0, unknown.bytes);
+  session.Frame(5, 5, 0, {1, 2, 3});  // short: refused by the receiver
+  worldtest::WriteFile(folder.Path("test.zos"), session.Bytes());
+  const std::string ini = "[Session]\r\nPlay=1\r\nFile=test.zos\r\n";
+  worldtest::WriteFile(folder.Path("config.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+
+  testsupport::RecordingLogbook log;
+  ASSERT_TRUE(TheGlobal().Trace()->Attach(&log));
+  CClientWorld world;
+  TheGlobal().SetClientWorld(&world);
+  ASSERT_TRUE(g_BeingsHelper.Create(&TheGlobal()));
+  ASSERT_TRUE(g_SteerHelper.Create(&TheGlobal()));
+  world.Create();
+  TheGlobal().GetInputDriver()->SetPumping(1);
+
+  ASSERT_EQ(world.Things().Count(), 2u);
+  IThing* hero = world.Things().Find(0x0000000700000001ull);
+  IThing* wolf = world.Things().Find(0x0000000700000002ull);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(wolf, nullptr);
+  EXPECT_STREQ(hero->GetName(), "Hero");
+  EXPECT_EQ(hero->GetClassId(), 1u);
+  int32_t x = 0, y = 0;
+  wolf->GetPosition(&x, &y);
+  EXPECT_EQ(x, 1300);
+  EXPECT_EQ(y, 950);
+  EXPECT_EQ(wolf->GetDirection(), 3);
+  EXPECT_EQ(log.Texts(),
+            (std::vector<std::string>{
+                "Error : CMainActionDataReceiver::OnReceived() : ROOTTHING_SC_MAIN_ACTION, can "
+                "not find uid = 0000000900000009, MSG=1",
+                "Error : CMainActionDataReceiver::OnReceived() : buffer size error!"}));
+  const std::vector<std::string> modules = folder.ModuleLog();
+  EXPECT_TRUE(Has(modules, "session Steer finished dispatched=5 undelivered=0 malformed=1"));
+
+  // Things leave the registry themselves when the world clears them.
+  world.ClearThings();
+  EXPECT_EQ(world.Things().Count(), 0u);
+  TheGlobal().SetClientWorld(nullptr);
+  g_SteerHelper.Close();
+  g_BeingsHelper.Close();
+  TheGlobal().Trace()->service = nullptr;
+  TheGlobal().Trace()->attached = 0;
+}
+
+TEST(ClientWorld, SessionPlayingIsTurnedOffInConfigIni) {
+  WorldFolder folder("session-off");
+  CSessionWriter session;
+  session.Frame(5, 1, 0, Context(1, 0, 1, 10, 10, 1, "Hero"));
+  worldtest::WriteFile(folder.Path("Data.zos"), session.Bytes());
+  const std::string ini = "[Session]\r\nPlay=0\r\nFile=Data.zos\r\n";
+  worldtest::WriteFile(folder.Path("config.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+  CClientWorld world;
+  TheGlobal().SetClientWorld(&world);
+  ASSERT_TRUE(g_BeingsHelper.Create(&TheGlobal()));
+  ASSERT_TRUE(g_SteerHelper.Create(&TheGlobal()));
+  world.Create();
+  TheGlobal().GetInputDriver()->SetPumping(1);
+  EXPECT_EQ(world.Things().Count(), 0u);
+  TheGlobal().SetClientWorld(nullptr);
+  g_SteerHelper.Close();
+  g_BeingsHelper.Close();
+}
+
+}  // namespace
