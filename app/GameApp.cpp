@@ -18,6 +18,7 @@
 #include "sdk/ITimerAxis.h"
 #include "sdk/XDesktop.h"
 #include "shell/ShellState.h"
+#include "world/MapViewHelper.h"
 
 namespace {
 
@@ -156,6 +157,13 @@ int CGameApp::OnMessage(const GameMessage* message) {
   IInputDriver* input = TheGlobal().GetInputDriver();
   if (input == nullptr) return 0;
   switch (message->message) {
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MOUSEMOVE:
+      RouteMouse(*input, *message);
+      break;
     case WM_KEYDOWN:
       input->OnKeyDown(message->wParam, message->lParam);
       break;
@@ -166,6 +174,31 @@ int CGameApp::OnMessage(const GameMessage* message) {
       break;
   }
   return 0;
+}
+
+// Mouse input reaches the input module only while a map point lies under the cursor.
+void CGameApp::RouteMouse(IInputDriver& input, const GameMessage& message) {
+  TerrainPoint point{};
+  if (TheMapViewHelper().IsCursorOnMap(&point) == 0) return;
+  const uint32_t wParam = message.wParam;
+  const uint32_t lParam = message.lParam;
+  switch (message.message) {
+    case WM_LBUTTONUP:
+      input.OnLButtonUp(wParam, lParam);
+      break;
+    case WM_LBUTTONDOWN:
+      input.OnLButtonDown(wParam, lParam);
+      break;
+    case WM_RBUTTONDOWN:
+      input.OnRButtonDown(wParam, lParam);
+      break;
+    case WM_RBUTTONUP:
+      input.OnRButtonUp(wParam, lParam);
+      break;
+    default:
+      input.OnMouseMove(wParam, lParam);
+      break;
+  }
 }
 
 // The chat-window manager learns whether the mouse is over its windows (their procedure passes

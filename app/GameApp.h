@@ -14,6 +14,7 @@
 #include "shell/CursorDrawer.h"
 
 class IBitmap;
+class IInputDriver;
 class ICanvas;
 class ITTFont;
 
@@ -58,6 +59,7 @@ class CGameApp final : public IGameApp, private IFrameWork {
   void RunFrame() override;
   void ScrollToPlayer();
   void FollowChatWindows(const GameMessage& message);
+  void RouteMouse(IInputDriver& input, const GameMessage& message);
   void PresentAndSwap();
 
   int InitModules();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Soak run (not part of ./test.sh): runs the game from a private copy of build/dist for
-# ZO_SOAK_MINUTES (default 30) and samples its memory, GDI/USER object and handle counts every
-# ZO_SOAK_EVERY seconds (default 60) into build/soak.log; at the end compares the last sample
-# with the first one taken after a minute of warm-up and fails when any count kept growing.
+# ZO_SOAK_MINUTES (default 30) and samples it every ZO_SOAK_EVERY seconds (default 60) into
+# build/soak.log: what Windows reports through gamectl stats (working set, private bytes, GDI and
+# USER objects, handles; Wine answers 0 for the last four) and what Linux sees of the Wine process
+# (resident memory, threads, open descriptors). At the end it compares the last sample with the
+# first (taken after one interval of warm-up) and fails when a count kept growing.
 # Expects the Windows build (scripts/build.sh win).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,8 +24,12 @@ end=$(( $(date +%s) + minutes * 60 ))
 while [ "$(date +%s)" -lt "$end" ]; do
   sleep "$every"
   line=$(wine "$root/build/win/tools/gamectl.exe" stats 2>/dev/null | head -n 1)
-  [ -n "$line" ] || { echo "soak: the game is no longer running" | tee -a "$log"; exit 1; }
-  echo "$(date +%T) $line" | tee -a "$log"
+  pid=$(pgrep -f 'ZunoOrviaGame.exe -h' | head -n 1)
+  [ -n "$line" ] && [ -n "$pid" ] || { echo "soak: the game is no longer running" | tee -a "$log"; exit 1; }
+  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+  threads=$(awk '/^Threads:/ { print $2 }' "/proc/$pid/status")
+  fds=$(ls "/proc/$pid/fd" | wc -l)
+  echo "$(date +%T) $line rss_kb=$rss threads=$threads fds=$fds" | tee -a "$log"
 done
 wine "$root/build/win/tools/gamectl.exe" close >/dev/null 2>&1
 wait "$game"
@@ -35,7 +41,7 @@ awk '
   END {
     if (n < 2) { print "soak: too few samples"; exit 1 }
     bad = 0
-    split("workingset_kb private_kb gdi user handles", keys, " ")
+    split("workingset_kb private_kb gdi user handles rss_kb threads fds", keys, " ")
     for (k in keys) {
       key = keys[k]; first = v[1, key]; last = v[n, key]
       limit = (key ~ /_kb$/) ? first * 1.02 : first + 2
