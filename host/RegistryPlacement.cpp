@@ -1,5 +1,7 @@
 // The placement channel of the registry, exported by the program so that feature modules can
 // file their objects (sdk/IRegistryPlacement.h).
+#include <type_traits>
+
 #include "host/Global.h"
 #include "sdk/IRegistryPlacement.h"
 
@@ -25,4 +27,5 @@ extern "C" __declspec(dllexport) IRegistryPlacement* GetRegistryPlacement() {
   return &g_Placement;
 }
 
-static_assert(sizeof(&GetRegistryPlacement) == sizeof(GetRegistryPlacementFn), "export type");
+static_assert(std::is_same<decltype(&GetRegistryPlacement), GetRegistryPlacementFn>::value,
+              "the export has the type modules call it by");

@@ -75,12 +75,10 @@ TEST(TraceHelper, AttachKeepsAnEarlierServiceAndCloseLeavesItAlive) {
   EXPECT_EQ(first.releases, 0);
 }
 
-TEST(TraceHelper, FieldsStandInTheirOrder) {
-  static_assert(offsetof(ITraceHelper, service) == 0, "the factory writes the first field");
-  static_assert(offsetof(ITraceHelper, library) == sizeof(void*), "layout");
-  static_assert(offsetof(ITraceHelper, attached) == 2 * sizeof(void*), "layout");
-  SUCCEED();
-}
+// The wrapper's field order; a change stops the build of the tests.
+static_assert(offsetof(ITraceHelper, service) == 0, "the factory writes the first field");
+static_assert(offsetof(ITraceHelper, library) == sizeof(void*), "layout");
+static_assert(offsetof(ITraceHelper, attached) == 2 * sizeof(void*), "layout");
 
 struct ProbeRun {
   std::vector<std::string> strings;

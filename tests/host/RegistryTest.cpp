@@ -21,14 +21,25 @@
 
 namespace {
 
-TEST(Registry, UserValueStartsAtZeroAndKeepsWhatIsStored) {
+// The user value as a module reaches it: by slot number in the registry's vtable (21 reads,
+// 22 stores), whatever the program's own headers say.
+int32_t CallGetUserValue(IGlobal* registry) {
+  using Get = int32_t(__thiscall*)(IGlobal*);
+  return reinterpret_cast<Get>((*reinterpret_cast<void***>(registry))[21])(registry);
+}
+
+int32_t CallSetUserValue(IGlobal* registry, int32_t value) {
+  using Set = int32_t(__thiscall*)(IGlobal*, int32_t);
+  return reinterpret_cast<Set>((*reinterpret_cast<void***>(registry))[22])(registry, value);
+}
+
+TEST(Registry, ModulesReadAndStoreTheUserValueBySlot) {
   CGlobal registry;
-  EXPECT_EQ(registry.GetUserValue(), 0);
-  EXPECT_EQ(registry.SetUserValue(-77), 1);
-  EXPECT_EQ(registry.GetUserValue(), -77);
-  IGlobal& modulesView = registry;
-  EXPECT_EQ(modulesView.SetUserValue(5), 1);
-  EXPECT_EQ(modulesView.GetUserValue(), 5);
+  EXPECT_EQ(CallGetUserValue(&registry), 0);
+  EXPECT_EQ(CallSetUserValue(&registry, -77), 1);
+  EXPECT_EQ(CallGetUserValue(&registry), -77);
+  EXPECT_EQ(CallSetUserValue(&registry, 5), 1);
+  EXPECT_EQ(CallGetUserValue(&registry), 5);
 }
 
 TEST(Registry, EnablePresentationSetsTheCursorsFlag) {
