@@ -54,7 +54,9 @@ class ChatMgr final : public IChatMgr {
   // Set by the game application while the mouse is over the independent window; read by the
   // cursor thread too.
   void SetInIndependentChat(bool inside);
+  // Whether the mouse is over the independent window (as last set).
   bool IsInIndependentChat() const { return m_InIndependentChat != 0; }
+  // Whether the panes live in the independent window; the cursor thread reads it too.
   bool IsIndependentStyle() const { return m_IndependentStyle != 0; }
 
   // The boss key: hides a shown window, and shows it again unless it was asked to be hidden.
@@ -69,6 +71,7 @@ class ChatMgr final : public IChatMgr {
   void Paint();
   // Draws the hand cursor onto the front canvas at the mouse position and hides the system one.
   void DrawCursor();
+  // The independent window, or null before Init and after Close.
   HWND GetWindow() const { return m_Window.GetWindow(); }
 
   // Start-up settings: hands this manager to the chat client, reads the display mode and

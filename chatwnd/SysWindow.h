@@ -26,6 +26,7 @@ class SysWindow {
   void SetRegionFromBitmap();
   // Ends the window, if any.
   void Destroy();
+  // The created window, or null.
   HWND GetWindow() const { return m_Window; }
 
  private:

@@ -15,6 +15,7 @@
 #include "sdk/IScene.h"
 #include "sdk/XDesktop.h"
 #include "sdk/XWindow.h"
+#include "tests/chatwnd/ImageFiles.h"
 
 namespace {
 
@@ -110,10 +111,34 @@ class ChatMgrTest : public testing::Test {
   void TearDown() override {
     m_Manager.reset();
     DestroyWindow(m_MainWindow);
+    DeleteFileA("config.ini");
+    for (auto made = m_Made.rbegin(); made != m_Made.rend(); ++made)
+      if (!DeleteFileA(made->c_str())) RemoveDirectoryA(made->c_str());
     SetCurrentDirectoryA(m_OldDirectory);
-    std::string file = std::string(m_Folder) + "\\config.ini";
-    DeleteFileA(file.c_str());
     RemoveDirectoryA(m_Folder);
+  }
+
+  // Writes bytes to relative (below the working folder), making its folders.
+  void WriteGameFile(const std::string& relative, const std::vector<uint8_t>& bytes) {
+    for (size_t slash = relative.find('\\'); slash != std::string::npos;
+         slash = relative.find('\\', slash + 1)) {
+      const std::string folder = relative.substr(0, slash);
+      if (CreateDirectoryA(folder.c_str(), nullptr)) m_Made.push_back(folder);
+    }
+    FILE* file = std::fopen(relative.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << relative;
+    EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+    m_Made.push_back(relative);
+  }
+
+  // The chat window's pixel at client (x, y) as a 5-6-5 colour.
+  uint16_t WindowPixel(int x, int y) const {
+    HDC dc = GetDC(m_Manager->GetWindow());
+    const COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(m_Manager->GetWindow(), dc);
+    return static_cast<uint16_t>((GetRValue(colour) >> 3) << 11 | (GetGValue(colour) >> 2) << 5 |
+                                 GetBValue(colour) >> 3);
   }
 
   static void ResetToolkit() {
@@ -190,6 +215,7 @@ class ChatMgrTest : public testing::Test {
   char m_OldDirectory[MAX_PATH] = {};
   char m_Folder[MAX_PATH] = {};
   HWND m_MainWindow = nullptr;
+  std::vector<std::string> m_Made;  // files and folders made below m_Folder, in order
   TestHost m_Host;
   std::unique_ptr<ChatMgr> m_Manager;
 };
@@ -483,6 +509,31 @@ TEST_F(ChatMgrTest, TheCursorMessageDrawsTheWindowAndHidesTheSystemCursor) {
   SendMessageA(manager.GetWindow(), WM_SETCURSOR,
                reinterpret_cast<WPARAM>(manager.GetWindow()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
   EXPECT_EQ(ToolTipRect(), "20,200,220,240");
+}
+
+TEST_F(ChatMgrTest, PaintShowsTheFrameRenderedBeforeWithTheHandOnTop) {
+  WriteGameFile("Data\\Pic\\Chat\\ChatBk.bmp",
+                chattest::BmpFile(286, 569, [](int, int) { return 0xFF0000u; }));
+  WriteGameFile("Data\\Pic\\Cursor\\Hand.tga",
+                chattest::TgaFile(4, 4, [](int, int) { return 0x00FF00u; }));
+  PlaceOnScreen();
+  ChatMgr& manager = Start();
+  manager.SetVisible(SW_SHOW);
+  manager.CreateSurfaces(nullptr);
+
+  // The window shows the front canvas: after the first frame that is the untouched one.
+  manager.Render();
+  manager.Paint();
+  EXPECT_EQ(WindowPixel(20, 20), 0x0000);
+
+  manager.SetInIndependentChat(true);
+  PointAt(30, 12);
+  manager.Render();
+  manager.Paint();
+  EXPECT_EQ(WindowPixel(20, 20), 0xF800);  // the background of the frame before
+  EXPECT_EQ(WindowPixel(31, 13), 0x07E0);  // the hand at the mouse
+  EXPECT_EQ(WindowPixel(29, 13), 0xF800);
+  manager.ReleaseSurfaces();
 }
 
 TEST_F(ChatMgrTest, CloseEndsTheWindow) {
