@@ -40,7 +40,7 @@ void CBitmap::DrawOnto(ICanvas* canvas, int32_t x, int32_t y, int32_t mode) {
 
 void CBitmap::CopyFrom(int32_t x, int32_t y, int32_t width, int32_t height, IBitmap* source,
                        int32_t sourceX, int32_t sourceY, int32_t) {
-  CBitmap* from = Pixels(source);
+  CBitmap* from = AsEaselBitmap(source);
   CopyArea clipped;
   if (from != nullptr && ClipCopy(CopyArea{x, y, sourceX, sourceY, width, height}, m_Width,
                                   m_Height, from->m_Width, from->m_Height, clipped))

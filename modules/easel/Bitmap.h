@@ -47,7 +47,7 @@ class CBitmap final : public IBitmap {
 };
 
 // Every bitmap an Easel canvas or bitmap is handed is one of this module's (all bitmaps of the
-// process come from Easel.dll); this gives its pixels.
-inline CBitmap* Pixels(IBitmap* bitmap) { return static_cast<CBitmap*>(bitmap); }
+// process come from Easel.dll); this gives access to its pixels.
+inline CBitmap* AsEaselBitmap(IBitmap* bitmap) { return static_cast<CBitmap*>(bitmap); }
 
 }  // namespace easel

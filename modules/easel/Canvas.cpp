@@ -48,7 +48,7 @@ void CCanvas::DrawText(int32_t x, int32_t y, const char* text, Colour565 colour)
 }
 
 void CCanvas::BlitBitmap(int32_t x, int32_t y, IBitmap* bitmap, int32_t mode) {
-  CBitmap* source = Pixels(bitmap);
+  CBitmap* source = AsEaselBitmap(bitmap);
   CopyArea clipped;
   if (m_Surface != nullptr && source != nullptr &&
       ClipCopy(CopyArea{x, y, 0, 0, source->GetWidth(), source->GetHeight()},
@@ -71,7 +71,7 @@ uint16_t* CCanvas::GetRowBits(int32_t row) {
 
 void CCanvas::Release() { delete this; }
 
-void CCanvas::AttachSurface(IBitmap* bitmap) { m_Surface = Pixels(bitmap); }
+void CCanvas::AttachSurface(IBitmap* bitmap) { m_Surface = AsEaselBitmap(bitmap); }
 
 IBitmap* CCanvas::GetSurface() { return m_Surface; }
 

@@ -13,19 +13,17 @@ int32_t Mix(int32_t over, int32_t under, int32_t alpha) {
   return (over * alpha + under * (255 - alpha) + 127) / 255;
 }
 
-void CopyRow(uint16_t* target, const uint16_t* source, int32_t width, bool keyed) {
+// Copies one row; backwards (from its end) when target overlaps source further right.
+void CopyRow(uint16_t* target, const uint16_t* source, int32_t width, bool keyed,
+             bool backwards) {
   if (!keyed) {
     std::memmove(target, source, sizeof(uint16_t) * width);
     return;
   }
-  if (target > source && target < source + width) {
-    // Overlapping within one row, moving right: copy from the end.
-    for (int32_t x = width - 1; x >= 0; --x)
-      if (source[x] != kColourKey) target[x] = source[x];
-    return;
-  }
-  for (int32_t x = 0; x < width; ++x)
+  for (int32_t i = 0; i < width; ++i) {
+    const int32_t x = backwards ? width - 1 - i : i;
     if (source[x] != kColourKey) target[x] = source[x];
+  }
 }
 
 }  // namespace
@@ -50,13 +48,15 @@ void FillArea(CBitmap& target, const Area& area, Colour565 colour, int32_t mode,
 }
 
 void CopyPixels(CBitmap& target, CBitmap& source, const CopyArea& area, bool keyed) {
-  // Within one bitmap, a copy downwards runs from the bottom row so no row is overwritten
-  // before it is read.
-  const bool bottomUp = &target == &source && area.targetY > area.sourceY;
+  // Within one bitmap, a copy downwards runs from the bottom row and a copy to the right within
+  // the same rows from the right end, so no pixel is overwritten before it is read.
+  const bool sameBitmap = &target == &source;
+  const bool bottomUp = sameBitmap && area.targetY > area.sourceY;
+  const bool backwards = sameBitmap && area.targetY == area.sourceY && area.targetX > area.sourceX;
   for (int32_t i = 0; i < area.height; ++i) {
     const int32_t row = bottomUp ? area.height - 1 - i : i;
     CopyRow(target.Row(area.targetY + row) + area.targetX,
-            source.Row(area.sourceY + row) + area.sourceX, area.width, keyed);
+            source.Row(area.sourceY + row) + area.sourceX, area.width, keyed, backwards);
   }
 }
 

@@ -24,15 +24,18 @@ CTextRenderer::~CTextRenderer() {
   if (m_Dib != nullptr) DeleteObject(m_Dib);
 }
 
+bool CTextRenderer::MakeDc() {
+  if (m_Dc != nullptr) return true;
+  m_Dc = CreateCompatibleDC(nullptr);
+  if (m_Dc == nullptr) return false;
+  SetBkMode(m_Dc, TRANSPARENT);
+  SetTextColor(m_Dc, RGB(255, 255, 255));
+  SetTextAlign(m_Dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+  return true;
+}
+
 bool CTextRenderer::Reserve(int32_t width, int32_t height) {
   if (m_Dib != nullptr && width <= m_Width && height <= m_Height) return true;
-  if (m_Dc == nullptr) {
-    m_Dc = CreateCompatibleDC(nullptr);
-    if (m_Dc == nullptr) return false;
-    SetBkMode(m_Dc, TRANSPARENT);
-    SetTextColor(m_Dc, RGB(255, 255, 255));
-    SetTextAlign(m_Dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
-  }
   width = std::max(width, m_Width);
   height = std::max(height, m_Height);
   BITMAPINFO info{};
@@ -59,7 +62,7 @@ void CTextRenderer::Draw(HFONT font, const char* text, int32_t x, int32_t y, Col
                          CBitmap& target) {
   if (font == nullptr || text == nullptr || text[0] == '\0') return;
   const int length = static_cast<int>(std::strlen(text));
-  if (m_Dc == nullptr && !Reserve(1, 1)) return;
+  if (!MakeDc()) return;
   HGDIOBJ previousFont = SelectObject(m_Dc, font);
   SIZE extent{};
   Area visible;

@@ -27,7 +27,9 @@ class CTextRenderer {
             CBitmap& target);
 
  private:
-  // Makes the DIB section at least width x height; false when GDI refuses.
+  // Makes the memory DC with the text settings; false when GDI refuses.
+  bool MakeDc();
+  // Makes the DC's DIB section at least width x height; false when GDI refuses.
   bool Reserve(int32_t width, int32_t height);
   void CopyGlyphs(CBitmap& target, int32_t left, int32_t top, int32_t width, int32_t height,
                   Colour565 colour) const;

@@ -184,22 +184,32 @@ TEST(EaselCopyFrom, ClipsToBothBitmaps) {
   }
 }
 
-// Copies within one bitmap read every pixel before it is overwritten, in every direction.
+// Copies within one bitmap read every pixel before it is overwritten, in every direction: the
+// bitmap's CopyFrom and a keyed blit of a canvas's surface onto itself.
 TEST(EaselCopyFrom, OverlappingCopyWithinOneBitmap) {
-  const POINT shifts[] = {{1, 1}, {-1, -1}, {2, 0}, {-2, 0}, {0, 1}, {0, -2}};
+  const POINT shifts[] = {{1, 1}, {-1, -1}, {2, 0}, {-2, 0}, {0, 1}, {0, -2}, {3, -1}};
   for (const POINT& shift : shifts) {
-    BitmapPtr bitmap = NewBitmap(5, 4);
-    ASSERT_NE(bitmap, nullptr);
-    easeltest::Paint(bitmap.get(), Marked);
-    bitmap->CopyFrom(shift.x, shift.y, 5, 4, bitmap.get(), 0, 0, 0);
-    const std::vector<Colour565> pixels = easeltest::ReadPixels(bitmap.get());
-    SCOPED_TRACE(testing::Message() << "shift " << shift.x << "," << shift.y);
-    for (int32_t y = 0; y < 4; ++y)
-      for (int32_t x = 0; x < 5; ++x) {
-        const int32_t sx = x - shift.x, sy = y - shift.y;
-        const bool moved = sx >= 0 && sx < 5 && sy >= 0 && sy < 4;
-        ASSERT_EQ(pixels[y * 5 + x], moved ? Marked(sx, sy) : Marked(x, y)) << x << "," << y;
+    for (bool keyedBlit : {false, true}) {
+      BitmapPtr bitmap = NewBitmap(5, 4);
+      ASSERT_NE(bitmap, nullptr);
+      easeltest::Paint(bitmap.get(), Marked);
+      if (keyedBlit) {
+        easeltest::CanvasPtr canvas = easeltest::NewCanvas();
+        canvas->AttachSurface(bitmap.get());
+        canvas->BlitBitmap(shift.x, shift.y, bitmap.get(), 4);
+      } else {
+        bitmap->CopyFrom(shift.x, shift.y, 5, 4, bitmap.get(), 0, 0, 0);
       }
+      const std::vector<Colour565> pixels = easeltest::ReadPixels(bitmap.get());
+      SCOPED_TRACE(testing::Message() << "shift " << shift.x << "," << shift.y
+                                      << (keyedBlit ? " keyed blit" : " CopyFrom"));
+      for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 5; ++x) {
+          const int32_t sx = x - shift.x, sy = y - shift.y;
+          const bool moved = sx >= 0 && sx < 5 && sy >= 0 && sy < 4;
+          ASSERT_EQ(pixels[y * 5 + x], moved ? Marked(sx, sy) : Marked(x, y)) << x << "," << y;
+        }
+    }
   }
 }
 
