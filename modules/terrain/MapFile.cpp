@@ -80,16 +80,6 @@ bool ParseAiFile(const uint8_t* data, size_t size, uint32_t width, uint32_t heig
   return true;
 }
 
-std::string ParseWorldMap(const uint8_t* data, size_t size) {
-  std::string name;
-  for (size_t i = 0; i < size && name.size() < kRegionNameSize - 1; ++i) {
-    const char c = static_cast<char>(data[i]);
-    if (c == '\r' || c == '\n' || c == '\0') break;
-    name.push_back(c);
-  }
-  return name;
-}
-
 std::vector<uint8_t> WriteMapFile(const MapLayers& map) {
   std::vector<uint8_t> out = {'Z', 'O', 'M', 'P'};
   PutU32(out, kMapFileVersion);

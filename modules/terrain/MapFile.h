@@ -8,7 +8,7 @@
 //            kind indexes, row by row), overlay layer (the same; kNoTile where empty).
 // AI file:   "ZOAI", version u32 (1), width u32, height u32, width x height bytes (0: open,
 //            else blocked).
-// World map: text; its first line (at most kRegionNameSize - 1 bytes) names the region.
+// World map: an image file (BMP or TGA) of the whole map, shown in the mini-map's place.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +22,6 @@ constexpr uint32_t kMinTile = 8;
 constexpr uint32_t kMaxTile = 256;
 constexpr uint32_t kMaxKinds = 64;
 constexpr size_t kTileImageNameSize = 32;
-constexpr size_t kRegionNameSize = 64;
 constexpr uint8_t kNoTile = 0xFF;
 
 struct TileKind {
@@ -45,8 +44,6 @@ bool ParseMapFile(const uint8_t* data, size_t size, MapLayers* map, const char**
 // Reads an AI file for a map of width x height tiles; false when it is not one of that size.
 bool ParseAiFile(const uint8_t* data, size_t size, uint32_t width, uint32_t height,
                  std::vector<uint8_t>* blocked);
-// The region name: the world map's first line, bounded.
-std::string ParseWorldMap(const uint8_t* data, size_t size);
 
 // The writers of the map generator.
 std::vector<uint8_t> WriteMapFile(const MapLayers& map);

@@ -1,6 +1,6 @@
 // Terrain.dll stand-in: the map view. dllLoadTerrain reads our map file (modules/terrain/
-// MapFile.h), the AI file's blocked cells and the world map's region name, and hands out a
-// view that draws them (modules/terrain/TerrainView.h).
+// MapFile.h), the AI file's blocked cells and the world-map image, and hands out a view that
+// draws them (modules/terrain/TerrainView.h).
 #include <windows.h>
 
 #include <cstdio>
@@ -57,7 +57,8 @@ extern "C" __declspec(dllexport) ITerrainView* dllLoadTerrain(
                    &setup.blocked))
     Trace(trace, "AI file ignored: not one for this map", mapName);
   if (worldMapFile != nullptr)
-    setup.region = ParseWorldMap(Bytes(worldMapFile), worldMapFile->GetSize());
+    setup.worldMapImage.assign(Bytes(worldMapFile), Bytes(worldMapFile) + worldMapFile->GetSize());
+  setup.mapName = standin::Shown(mapName);
   setup.gridFolder = standin::Shown(gridFolder);
   setup.miniMapPath = standin::Shown(miniMapPath);
   setup.view = *viewRect;

@@ -16,7 +16,7 @@ constexpr int32_t kOpaque = 255;
 constexpr Colour565 kMiniMapBorder = MakeColour565(200, 176, 96);
 constexpr Colour565 kViewMarker = MakeColour565(255, 255, 255);
 constexpr Colour565 kPlayerMarker = MakeColour565(255, 220, 40);
-constexpr Colour565 kRegionColour = MakeColour565(255, 240, 200);
+constexpr Colour565 kMapNameColour = MakeColour565(255, 240, 200);
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
   std::vector<uint8_t> content;
@@ -54,11 +54,12 @@ CEaselAccess::~CEaselAccess() {
   if (m_Module != nullptr) FreeLibrary(m_Module);
 }
 
-IBitmap* CEaselAccess::LoadBitmap(const std::string& path) {
+IBitmap* CEaselAccess::LoadBitmap(const std::string& path) { return DecodeBitmap(ReadFile(path)); }
+
+IBitmap* CEaselAccess::DecodeBitmap(const std::vector<uint8_t>& image) {
   auto create = reinterpret_cast<CreateIBitmapFn>(
       reinterpret_cast<void*>(GetProcAddress(m_Module, "CreateIBitmap")));
   if (m_Module == nullptr || create == nullptr) return nullptr;
-  const std::vector<uint8_t> image = ReadFile(path);
   IBitmap* bitmap = nullptr;
   if (image.empty() || create(1, &bitmap, 0) == 0 || bitmap == nullptr) return nullptr;
   if (bitmap->LoadFromFileImage(image.data(), static_cast<uint32_t>(image.size())) == 0) {
@@ -95,6 +96,7 @@ CTerrainView::CTerrainView(TerrainSetup setup) : m_Setup(std::move(setup)), m_Vi
   m_Layers[kLayerMiniMap] = kLayerShown;
   LoadTiles();
   BuildMiniMap();
+  if (!m_Setup.worldMapImage.empty()) m_WorldMap = m_Easel.DecodeBitmap(m_Setup.worldMapImage);
 }
 
 CTerrainView::~CTerrainView() {
@@ -102,6 +104,7 @@ CTerrainView::~CTerrainView() {
     if (tile != nullptr) tile->Release();
   if (m_MiniMap != nullptr) m_MiniMap->Release();
   if (m_MiniMapPart != nullptr) m_MiniMapPart->Release();
+  if (m_WorldMap != nullptr) m_WorldMap->Release();
 }
 
 void CTerrainView::Release() {
@@ -159,6 +162,8 @@ void CTerrainView::Draw(ICanvas* canvas, ITTFont*) {
   DrawLayer(canvas, m_Setup.map.ground, false);
   if (Shown(kLayerOverlay)) DrawLayer(canvas, m_Setup.map.overlay, true);
   if (Shown(kLayerMiniMap)) DrawMiniMap(canvas);
+  if (Shown(kLayerWorldMap)) DrawWorldMap(canvas);
+  if (Shown(kLayerMiniMap) || Shown(kLayerWorldMap)) DrawMapName(canvas);
 }
 
 void CTerrainView::DrawLayer(ICanvas* canvas, const std::vector<uint8_t>& layer, bool keyed) {
@@ -189,7 +194,7 @@ void CTerrainView::DrawTile(ICanvas* canvas, uint8_t kind, int32_t x, int32_t y,
   canvas->FillRect(&cell, m_Setup.map.kinds[kind].colour, kFillPlain, kOpaque);
 }
 
-// The mini-map's part around the view, the view's place on it and the region's name.
+// The mini-map's part around the view and the view's place on it.
 void CTerrainView::DrawMiniMap(ICanvas* canvas) {
   const RECT& box = m_Setup.miniMap;
   const int32_t boxWidth = box.right - box.left;
@@ -219,8 +224,28 @@ void CTerrainView::DrawMiniMap(ICanvas* canvas) {
   RECT dot{};
   if (IntersectRect(&dot, &player, &box)) canvas->FillRect(&dot, kPlayerMarker, kFillPlain, kOpaque);
   Outline(canvas, box, RECT{box.left, box.top, box.right, box.bottom}, kMiniMapBorder);
-  if (!m_Setup.region.empty())
-    canvas->DrawText(box.left + 4, box.bottom + 2, m_Setup.region.c_str(), kRegionColour);
+}
+
+// The whole map's picture in the mini-map's place, the player's place dotted on it.
+void CTerrainView::DrawWorldMap(ICanvas* canvas) {
+  const RECT& box = m_Setup.miniMap;
+  if (box.right <= box.left || box.bottom <= box.top) return;
+  canvas->FillRect(&box, 0, kFillPlain, kOpaque);
+  if (m_WorldMap != nullptr) canvas->BlitBitmap(box.left, box.top, m_WorldMap, 0);
+  const int32_t width = m_WorldMap != nullptr ? m_WorldMap->GetWidth() : box.right - box.left;
+  const int32_t height = m_WorldMap != nullptr ? m_WorldMap->GetHeight() : box.bottom - box.top;
+  const int32_t x = box.left + (m_View.left + m_View.right) / 2 * width / std::max(1, MapWidth());
+  const int32_t y = box.top + (m_View.top + m_View.bottom) / 2 * height / std::max(1, MapHeight());
+  const RECT player{x - 1, y - 1, x + 2, y + 2};
+  RECT dot{};
+  if (IntersectRect(&dot, &player, &box)) canvas->FillRect(&dot, kPlayerMarker, kFillPlain, kOpaque);
+  Outline(canvas, box, box, kMiniMapBorder);
+}
+
+void CTerrainView::DrawMapName(ICanvas* canvas) {
+  if (!m_Setup.mapName.empty())
+    canvas->DrawText(m_Setup.miniMap.left + 4, m_Setup.miniMap.bottom + 2,
+                     m_Setup.mapName.c_str(), kMapNameColour);
 }
 
 void CTerrainView::ScreenToMap(POINT point, TerrainPoint* result) {
@@ -248,6 +273,10 @@ void CTerrainView::SetLayer(int32_t shown, int32_t hidden, IBitmap*) {
 
 int32_t CTerrainView::GetLayerState(int32_t layer) { return InRange(layer) ? m_Layers[layer] : 0; }
 
+// Mini-map, then world map, then neither, then the mini-map again.
 void CTerrainView::OnF9Key(int32_t) {
-  m_Layers[kLayerMiniMap] = Shown(kLayerMiniMap) ? kLayerHidden : kLayerShown;
+  const bool mini = Shown(kLayerMiniMap);
+  const bool world = Shown(kLayerWorldMap);
+  m_Layers[kLayerMiniMap] = !mini && !world ? kLayerShown : kLayerHidden;
+  m_Layers[kLayerWorldMap] = mini ? kLayerShown : kLayerHidden;
 }

@@ -1,6 +1,7 @@
 // The Terrain stand-in's map view: draws the ground and overlay layers of one map from the
-// grid folder's tile images (Easel bitmaps; the kind's colour where an image is missing), the
-// mini-map with the view's place on it and the region name, and answers positions.
+// grid folder's tile images (Easel bitmaps; the kind's colour where an image is missing), in
+// the corner the mini-map with the view's place on it (or, after F9, the world map) and the
+// map's name, and answers positions.
 #pragma once
 
 #include <windows.h>
@@ -25,6 +26,8 @@ class CEaselAccess {
 
   // A bitmap decoded from the image file at path, or null.
   IBitmap* LoadBitmap(const std::string& path);
+  // A bitmap decoded from an image file's bytes, or null.
+  IBitmap* DecodeBitmap(const std::vector<uint8_t>& image);
   // An empty width x height bitmap and a canvas drawing into it, or nulls.
   bool MakeSurface(int32_t width, int32_t height, IBitmap** bitmap, ICanvas** canvas);
 
@@ -36,7 +39,8 @@ class CEaselAccess {
 struct TerrainSetup {
   MapLayers map;
   std::vector<uint8_t> blocked;  // empty: no AI file, everything open
-  std::string region;
+  std::vector<uint8_t> worldMapImage;  // empty without a world-map file
+  std::string mapName;
   std::string gridFolder;
   std::string miniMapPath;
   RECT view;
@@ -49,7 +53,8 @@ class CTerrainView final : public ITerrainView {
   static constexpr int32_t kLayerCount = 8;
   static constexpr int32_t kLayerHidden = 1;
   static constexpr int32_t kLayerOverlay = 1;  // shown at start
-  static constexpr int32_t kLayerMiniMap = 3;  // shown at start; F9 toggles it
+  static constexpr int32_t kLayerMiniMap = 3;   // shown at start
+  static constexpr int32_t kLayerWorldMap = 4;  // F9: mini-map, then world map, then neither
 
   explicit CTerrainView(TerrainSetup setup);
 
@@ -72,6 +77,8 @@ class CTerrainView final : public ITerrainView {
   void DrawLayer(ICanvas* canvas, const std::vector<uint8_t>& layer, bool keyed);
   void DrawTile(ICanvas* canvas, uint8_t kind, int32_t x, int32_t y, bool keyed);
   void DrawMiniMap(ICanvas* canvas);
+  void DrawWorldMap(ICanvas* canvas);
+  void DrawMapName(ICanvas* canvas);
   int32_t MapWidth() const { return static_cast<int32_t>(m_Setup.map.width * m_Setup.map.tileWidth); }
   int32_t MapHeight() const {
     return static_cast<int32_t>(m_Setup.map.height * m_Setup.map.tileHeight);
@@ -84,4 +91,5 @@ class CTerrainView final : public ITerrainView {
   std::vector<IBitmap*> m_Tiles;  // one per kind, null where the image is missing
   IBitmap* m_MiniMap = nullptr;
   IBitmap* m_MiniMapPart = nullptr;  // the part shown, copied out each frame
+  IBitmap* m_WorldMap = nullptr;
 };

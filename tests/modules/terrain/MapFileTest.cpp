@@ -87,14 +87,4 @@ TEST(MapFile, AiFilesMustFitTheirMap) {
   EXPECT_EQ(untouched, std::vector<uint8_t>{9});
 }
 
-TEST(MapFile, TheRegionIsTheWorldMapsFirstLineBounded) {
-  const std::string text = "Greenvale\r\nsecond line";
-  EXPECT_EQ(ParseWorldMap(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
-            "Greenvale");
-  const std::string longLine(200, 'r');
-  EXPECT_EQ(ParseWorldMap(reinterpret_cast<const uint8_t*>(longLine.data()), longLine.size()),
-            std::string(kRegionNameSize - 1, 'r'));
-  EXPECT_EQ(ParseWorldMap(nullptr, 0), "");
-}
-
 }  // namespace

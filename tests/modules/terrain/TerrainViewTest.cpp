@@ -77,8 +77,7 @@ struct Sample {
     for (uint32_t x = 0; x < 50; ++x) blocked[5 * 50 + x] = 1;
     mapFile = std::make_unique<MemoryFile>(WriteMapFile(map));
     aiFile = std::make_unique<MemoryFile>(WriteAiFile(50, 40, blocked));
-    const std::string region = "Greenvale\nrest";
-    worldMap = std::make_unique<MemoryFile>(std::vector<uint8_t>(region.begin(), region.end()));
+    worldMap = std::make_unique<MemoryFile>(std::vector<uint8_t>{'n', 'o', 't', 'B', 'M', 'P'});
   }
   std::unique_ptr<MemoryFile> mapFile, aiFile, worldMap;
 };
@@ -144,7 +143,7 @@ TEST(TerrainView, KeepsItsViewOnTheMapAndAnswersPositions) {
   open->Release();
 }
 
-TEST(TerrainView, KeepsItsLayersAndF9TogglesTheMiniMap) {
+TEST(TerrainView, KeepsItsLayersAndF9GoesFromMiniMapToWorldMapToNeither) {
   Sample sample;
   ITerrainView* terrain = Make(sample, RECT{0, 0, 800, 600}, nullptr);
   ASSERT_NE(terrain, nullptr);
@@ -153,11 +152,15 @@ TEST(TerrainView, KeepsItsLayersAndF9TogglesTheMiniMap) {
   EXPECT_EQ(terrain->GetLayerState(2), kLayerShown);
   terrain->SetLayer(0, 2, nullptr);
   EXPECT_NE(terrain->GetLayerState(2), kLayerShown);
-  EXPECT_EQ(terrain->GetLayerState(3), kLayerShown);
-  terrain->OnF9Key(1);
-  EXPECT_NE(terrain->GetLayerState(3), kLayerShown);
-  terrain->OnF9Key(1);
-  EXPECT_EQ(terrain->GetLayerState(3), kLayerShown);
+  struct Corner {
+    bool miniMap, worldMap;
+  };
+  const Corner cycle[] = {{true, false}, {false, true}, {false, false}, {true, false}};
+  for (const Corner& corner : cycle) {
+    EXPECT_EQ(terrain->GetLayerState(3) == kLayerShown, corner.miniMap);
+    EXPECT_EQ(terrain->GetLayerState(4) == kLayerShown, corner.worldMap);
+    terrain->OnF9Key(1);
+  }
   EXPECT_EQ(terrain->GetLayerState(0), 0);
   EXPECT_EQ(terrain->GetLayerState(8), 0);
   terrain->Release();
@@ -193,20 +196,31 @@ TEST(TerrainView, DrawsTheVisibleTilesWhereTheViewPutsThem) {
   terrain->Release();
 }
 
-TEST(TerrainView, DrawsTheMiniMapWithTheRegionName) {
+TEST(TerrainView, DrawsTheMiniMapWithTheMapsName) {
   Sample sample;
   ITerrainView* terrain = Make(sample, RECT{0, 0, 800, 600}, nullptr);
   ASSERT_NE(terrain, nullptr);
   terrain->SetLayer(0, 1, nullptr);
   RecordingCanvas canvas;
   terrain->Draw(&canvas, nullptr);
-  EXPECT_EQ(canvas.texts, std::vector<std::string>{"Greenvale"});
+  EXPECT_EQ(canvas.texts, std::vector<std::string>{"Sample"});
   // After the 25 x 19 ground tiles: the mini-map's backing at its rectangle.
   ASSERT_GT(canvas.fills.size(), 25u * 19u);
   const RECT backing = canvas.fills[25 * 19].rect;
   const RECT expected{650, 0, 800, 150};
   EXPECT_TRUE(EqualRect(&backing, &expected));
   EXPECT_TRUE(canvas.blits.empty());  // no Easel.dll on the search path: no image to show
+  terrain->OnF9Key(1);  // the world map instead: its backing in the same place, the name kept
+  RecordingCanvas world;
+  terrain->Draw(&world, nullptr);
+  ASSERT_GT(world.fills.size(), 25u * 19u);
+  EXPECT_TRUE(EqualRect(&world.fills[25 * 19].rect, &expected));
+  EXPECT_EQ(world.texts, std::vector<std::string>{"Sample"});
+  terrain->OnF9Key(1);  // neither
+  RecordingCanvas bare;
+  terrain->Draw(&bare, nullptr);
+  EXPECT_EQ(bare.fills.size(), 25u * 19u);
+  EXPECT_TRUE(bare.texts.empty());
   terrain->Release();
 }
 
