@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/GameApp.h"
 #include "host/Global.h"
 #include "sdk/IGameApp.h"
 #include "sdk/IPlayer.h"
@@ -31,7 +30,7 @@ const char* FileNameOf(const char* path) {
   return slash != nullptr ? slash + 1 : "Game.exe";
 }
 
-IGameApp* RegistryGameApp() { return TheGlobal().GameApp(); }
+IGameApp* RegistryGameApp() { return TheGlobal().GameAppInterface(); }
 IPlayer* RegistryPlayer() { return TheGlobal().Player(); }
 
 }  // namespace
