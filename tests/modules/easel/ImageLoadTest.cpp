@@ -1,4 +1,4 @@
-// LoadFromFileImage: BMP and TGA files made here decode to exact 5-6-5 pixels, transparency
+// LoadFromFileImage: BMP, TGA and PNG files made here decode to exact 5-6-5 pixels, transparency
 // becomes the colour key, and damaged or oversized files are refused without touching the bitmap.
 #include <gtest/gtest.h>
 
@@ -83,6 +83,16 @@ Bytes TgaRle24(int32_t width, int32_t height, const std::vector<Rgba>& rowColour
   return out;
 }
 
+// A 2 x 2 RGBA PNG: (255, 128, 7, 255), (8, 252, 16, 0) / (15, 3, 250, 200), (96, 64, 32, 127).
+const Bytes kPng = {
+    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44,
+    0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72,
+    0xB6, 0x0D, 0x24, 0x00, 0x00, 0x00, 0x1A, 0x49, 0x44, 0x41, 0x54, 0x78, 0xDA, 0x63, 0xF8,
+    0xDF, 0xC0, 0xFE, 0x9F, 0xE3, 0x8F, 0x00, 0x03, 0x03, 0x3F, 0xF3, 0xAF, 0x13, 0x09, 0x0E,
+    0x0A, 0xF5, 0x00, 0x41, 0x94, 0x06, 0xAD, 0x36, 0x1D, 0xBB, 0x57, 0x00, 0x00, 0x00, 0x00,
+    0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82,
+};
+
 std::vector<Colour565> Load(IBitmap* bitmap, const Bytes& file, int32_t* result) {
   *result = bitmap->LoadFromFileImage(file.data(), static_cast<uint32_t>(file.size()));
   return easeltest::ReadPixels(bitmap);
@@ -98,7 +108,7 @@ const std::vector<Colour565> kSixExpected = {
     (1 << 11) | (0 << 5) | 31,  kKey,                      (12 << 11) | (16 << 5) | 4,
 };
 
-TEST(EaselImageFile, DecodesBmpAndTgaExactly) {
+TEST(EaselImageFile, DecodesBmpTgaAndPngExactly) {
   std::vector<Rgba> translucent = kSix;
   translucent[1].a = 127;  // less than half opaque: transparent
   translucent[2].a = 128;  // half opaque and more: its colour
@@ -126,6 +136,11 @@ TEST(EaselImageFile, DecodesBmpAndTgaExactly) {
     EXPECT_EQ(bitmap->GetHeight(), 2) << c.name;
     EXPECT_EQ(pixels, *c.expected) << c.name;
   }
+  BitmapPtr png = NewBitmap();
+  int32_t pngResult = 0;
+  EXPECT_EQ(Load(png.get(), kPng, &pngResult),
+            (std::vector<Colour565>{0xFC00, kKey, 0x081F, kKey}));
+  EXPECT_NE(pngResult, 0);
   BitmapPtr rle = NewBitmap();
   int32_t result = 0;
   const std::vector<Colour565> pixels =
@@ -160,6 +175,8 @@ TEST(EaselImageFile, RefusesDamagedAndOversizedFiles) {
       {"TGA one byte short", Bytes(tga.begin(), tga.end() - 1)},
       {"TGA cut after the header", Bytes(tga.begin(), tga.begin() + 19)},
       {"run-length TGA cut", Bytes(rle.begin(), rle.end() - 2)},
+      {"PNG without its end chunk", Bytes(kPng.begin(), kPng.end() - 12)},
+      {"PNG cut in its data", Bytes(kPng.begin(), kPng.begin() + 60)},
       {"huge BMP", hugeBmp},
       {"huge TGA", hugeTga},
       {"large BMP without data", bigBmp},
