@@ -123,9 +123,9 @@ void ChatMgr::SetIndependentStyle(int32_t on) {
   const bool leaving = m_IndependentStyle != 0;
   const bool independent = on != 0 && m_FullScreen == 0;
   m_IndependentStyle = independent ? 1 : 0;
-  XDesktop* desktop = m_Host.Desktop();
-  if (desktop != nullptr) desktop->SetIndependentStyle(independent);
-  if (IScene* scene = TheGlobal().Scene()) scene->Notify(kSceneNotifyChatStyle, 3, on, 0);
+  if (XDesktop* desktop = m_Host.Desktop()) desktop->SetIndependentStyle(independent);
+  if (IScene* scene = TheGlobal().Scene())
+    scene->Notify(kSceneNotifyChatStyle, 3, independent ? 1 : 0, 0);
   if (independent) {
     Show(SW_SHOW);
   } else {

@@ -424,11 +424,15 @@ TEST_F(ChatMgrTest, HandsItselfToTheChatClientAndTellsTheSceneOfStyleChanges) {
   ChatMgr& manager = Start();
   manager.SetIndependentStyle(0);
   manager.SetIndependentStyle(1);
+  // Full screen: the style stays normal, and the scene hears so.
+  manager.SetFullScreen(1);
+  manager.SetIndependentStyle(1);
   TheGlobal().SetScene(nullptr);
 
   ASSERT_EQ(parley.m_Attached.size(), 1u);
   EXPECT_EQ(parley.m_Attached[0], static_cast<IChatMgr*>(&manager));
-  const std::vector<std::vector<int32_t>> expected{{71, 3, 0, 0}, {71, 3, 1, 0}};
+  const std::vector<std::vector<int32_t>> expected{
+      {71, 3, 0, 0}, {71, 3, 1, 0}, {71, 3, 0, 0}, {71, 3, 0, 0}};
   EXPECT_EQ(scene.m_Notices, expected);
 }
 
