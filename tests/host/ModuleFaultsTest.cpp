@@ -12,187 +12,285 @@
 
 namespace {
 
-enum class Family { kDebugOutput, kErrorText, kMessageBox, kSilent, kCatchAllOnly, kLoadOnly };
 enum class Fault { kMissing, kNoExport, kZero, kThrows };
 
-struct ModuleCase {
-  const char* module;  // the probe's name of the helper
-  Family family;
-  const char* load;
-  const char* exportMissing;
-  const char* factoryFailed;  // null: a zero result is not reported
-  const char* catchAll;
-  const char* catchAllTail;  // a second debugger-output call after the catch-all text
-  const char* firstCaption;
-  const char* secondCaption;
-  bool unloadsAtClose;
-};
-
-constexpr Family D = Family::kDebugOutput;
-constexpr Family E = Family::kErrorText;
-constexpr Family B = Family::kMessageBox;
-
-const ModuleCase kModules[] = {
-    {"Tickline", Family::kCatchAllOnly, "", "", nullptr, "Create timer axis catch error\r\n",
-     nullptr, nullptr, "ERROR!! load Tickline.dll failed", false},
-    {"Depot", D, "Can not load Depot.dll", "Can not GetProcAddress('CreateDepot')",
-     "CreateDepot() error", "CIResMgrHelper::Create() : catch error\r\n", nullptr, nullptr, nullptr,
-     true},
-    {"Tablekeep", E, "Can't load Tablekeep.dll", "Can't GetProcAddress('CreateTablekeepManager')",
-     "CreateTablekeepManager() error!", nullptr, nullptr, nullptr, nullptr, true},
-    {"Herald", E, "Can't load Herald.dll", "Can't GetProcAddress('CreateHerald')",
-     "CreateHerald() error!", nullptr, nullptr, nullptr, nullptr, true},
-    {"Techne", D, "Can not load Techne.dll", "Can not GetProAddress('CreateTechneManager')",
-     "CreateTechneManager() catch error!", "CreateTechneManager() catch error\r\n", nullptr,
-     nullptr, nullptr, false},
-    {"Wares", D, "Can not load Wares.dll", "Can not GetProAddress('CreateWaresFactory')",
-     "CreateWaresFactory() catch error!", "CreateWaresFactory() catch error\r\n", nullptr, nullptr,
-     nullptr, true},
-    {"Beings", B, "Can not load Beings.dll", "Can not GetProAddress('CreateBeingsFactory')",
-     "CreateBeingsFactory() catch error!", "CreateBeingsFactory() catch error\r\n", nullptr,
-     "ERROR!! ThingClassFactory Create()!", "ThingClassFactory Create Error", true},
-    {"Recharge", E, "Can't load Recharge.dll", "Can't GetProcAddress('CreateRechargeObject')",
-     "CreateRechargeObject() error!", nullptr, nullptr, nullptr, nullptr, false},
-    {"Sonance", D, "Can not load Sonance.dll", "Can not GetProcAddress('CreateSonance')",
-     "call fail in function : CreateSonance()", "CreateSonance::Create() : catch error\r\n",
-     nullptr, nullptr, nullptr, true},
-    {"Duel", E, "Can't load Duel.dll", "Can't GetProcAddress('CreateDuelSystem')",
-     "CreateDuelSystem() error!", nullptr, nullptr, nullptr, nullptr, true},
-    {"Afflict", E, "Can't load Afflict.dll", "Can't GetProcAddress('CreateAfflictObject')",
-     "CreateAfflictObject() error!", nullptr, nullptr, nullptr, nullptr, false},
-    {"Visuals", E, "Can't load Visuals.dll", "Can't GetProcAddress('CreateVisualsFactory')",
-     "CreateVisualsFactory() error!", nullptr, nullptr, nullptr, nullptr, false},
-    {"Potion", B, "Can not load Potion.dll", "Can not GetProAddress('CreatePotionClient')",
-     "CreatePotionClient() catch error!", "CreatePotionClient() catch error\r\n", nullptr,
-     "ERROR!! load Potion.dll failed", "ERROR!! load Potion.dll failed", true},
-    {"Craft", E, "Can't load Craft.dll", "Can't GetProcAddress('CreateCraftObject')",
-     "CreateCraftObject() error!", nullptr, nullptr, nullptr, nullptr, false},
-    {"Wordguard", D, "Cann't load Wordguard.dll!", "Cann't get process CreateWordguard!",
-     "Create Wordguard error!", "Wordguard unknow error!", "\r\n", nullptr, nullptr, false},
-    {"Steer", D, "Can not load Steer.dll", "Can not GetProAddress('dllCreateSteer')",
-     "dllCreateSteer() catch error", "dllCreateSteer() catch error\r\n", nullptr, nullptr, nullptr,
-     true},
-    {"Realm", B, "Can not load Realm.dll", "Can not GetProAddress('CreateRealmModule')",
-     "CreateRealmModule() catch error!", "CreateRealmModule() catch error\r\n", nullptr,
-     "ERROR!! Realm Create()!", "Realm Create Error", true},
-    {"Parley", D, "Can not load Parley.dll", "Can not GetProAddress('CreateParleyClient')",
-     "CreateParleyClient() catch error!", "CreateParleyClient() catch error\r\n", nullptr, nullptr,
-     nullptr, true},
-    {"Kinship", D, "Can not load Kinship.dll", "Can not GetProAddress('CreateKinshipClient')",
-     "CreateKinshipClient() catch error!", "CreateKinshipClient() catch error\r\n", nullptr,
-     nullptr, nullptr, true},
-    {"Party", D, "Can not load Party.dll", "Can not GetProAddress('CreatePartyClient')",
-     "CreatePartyClient() catch error!", "CreatePartyClient() catch error\r\n", nullptr, nullptr,
-     nullptr, true},
-    {"Contact", D, "Can not load Contact.dll", "Can not GetProAddress('CreateContactClient')",
-     "CreateContactClient() catch error!", "CreateContactClient() catch error\r\n", nullptr,
-     nullptr, nullptr, true},
-    {"Satchel", E, "Can't load Satchel.dll", "Can't GetProcAddress('CreateSatchelMgr')",
-     "CreateSatchelMgr() error!", nullptr, nullptr, nullptr, nullptr, true},
-    {"Barter", D, "Can not load Barter.dll", "Can not GetProAddress('CreateNpcBarterClient')",
-     "CreateNpcBarterClient() catch error!", "CreateNpcBarterClient() catch error\r\n", nullptr,
-     nullptr, nullptr, true},
-    {"Guild", D, "Load Guild.dll failed !", "Not Find getGuildClientInstance !",
-     "getGuildClientInstance() Failed!", "getGuildClientInstance() catch error\r\n", nullptr,
-     nullptr, nullptr, true},
-    {"Ledger", D, "Can not load Ledger.dll", "Can not GetProAddress('CreateLedgerClient')",
-     "CreateLedgerClient() catch error!", "CreateLedgerClient() catch error\r\n", nullptr, nullptr,
-     nullptr, true},
-    {"Easel", Family::kSilent, "Can not load Easel.dll", "Can not Get CreateICanvas!", nullptr,
-     nullptr, nullptr, nullptr, nullptr, false},
-    {"EaselBitmap", Family::kSilent, "Can not load Easel.dll", "Can not Get CreateIBitmap!",
-     nullptr, nullptr, nullptr, nullptr, nullptr, false},
-    {"Terrain", Family::kLoadOnly, "can not load Terrain.dll",
-     "Can not GetProcAddress() : dllLoadTerrain\r\n", nullptr, nullptr, nullptr, nullptr, nullptr,
-     true},
-    {"Vault", D, "Can not load Vault.dll", "Can not GetProcAddress('ProcCreateVault')",
-     "CreateVault() catch error!", "CreateVault() catch error\r\n", nullptr, nullptr, nullptr,
-     false},
-};
-
+// What one fault leaves behind: the debugger output (one entry per call), the message boxes
+// and the helper's error text.
 struct Expected {
   std::vector<std::string> debug;
   std::vector<ShownBox> boxes;
   std::string error;
 };
 
-const char* RaisedText(const ModuleCase& m, Fault fault) {
+struct ModuleCase {
+  const char* module;  // the probe's name of the helper
+  Expected missing;    // the file is absent
+  Expected noExport;   // the factory export is absent
+  Expected zero;       // the factory returns 0
+  Expected throws;     // the factory raises an exception
+  bool keepsHandle;    // the helper keeps the handle of a library it loaded
+  bool unloadsAtClose;
+};
+
+// Grouped by reporting family. The catch-all boxes show the system's text for the last error
+// of the failed step (the fault doubles raise with kFaultDoubleLastError).
+const ModuleCase kModules[] = {
+    // Debugger output: the text, then a line end; the catch-all text carries its own.
+    {"Depot",
+     {{"Can not load Depot.dll", "\r\n"}, {}, ""},
+     {{"Can not GetProcAddress('CreateDepot')", "\r\n"}, {}, ""},
+     {{"CreateDepot() error", "\r\n"}, {}, ""},
+     {{"CIResMgrHelper::Create() : catch error\r\n"}, {}, ""},
+     true,
+     true},
+    {"Techne",
+     {{"Can not load Techne.dll", "\r\n"}, {}, ""},
+     {{"Can not GetProAddress('CreateTechneManager')", "\r\n"}, {}, ""},
+     {{"CreateTechneManager() catch error!", "\r\n"}, {}, ""},
+     {{"CreateTechneManager() catch error\r\n"}, {}, ""},
+     true,
+     false},
+    {"Wares",
+     {{"Can not load Wares.dll", "\r\n"}, {}, ""},
+     {{"Can not GetProAddress('CreateWaresFactory')", "\r\n"}, {}, ""},
+     {{"CreateWaresFactory() catch error!", "\r\n"}, {}, ""},
+     {{"CreateWaresFactory() catch error\r\n"}, {}, ""},
+     true,
+     true},
+    {"Sonance",
+     {{"Can not load Sonance.dll", "\r\n"}, {}, ""},
+     {{"Can not GetProcAddress('CreateSonance')", "\r\n"}, {}, ""},
+     {{"call fail in function : CreateSonance()", "\r\n"}, {}, ""},
+     {{"CreateSonance::Create() : catch error\r\n"}, {}, ""},
+     true,
+     true},
+    {"Wordguard",
+     {{"Cann't load Wordguard.dll!", "\r\n"}, {}, ""},
+     {{"Cann't get process CreateWordguard!", "\r\n"}, {}, ""},
+     {{"Create Wordguard error!", "\r\n"}, {}, ""},
+     {{"Wordguard unknow error!", "\r\n"}, {}, ""},
+     true,
+     false},
+    {"Steer",
+     {{"Can not load Steer.dll", "\r\n"}, {}, ""},
+     {{"Can not GetProAddress('dllCreateSteer')", "\r\n"}, {}, ""},
+     {{"dllCreateSteer() catch error", "\r\n"}, {}, ""},
+     {{"dllCreateSteer() catch error\r\n"}, {}, ""},
+     true,
+     true},
+    {"Parley",
+     {{"Can not load Parley.dll", "\r\n"}, {}, ""},
+     {{"Can not GetProAddress('CreateParleyClient')", "\r\n"}, {}, ""},
+     {{"CreateParleyClient() catch error!", "\r\n"}, {}, ""},
+     {{"CreateParleyClient() catch error\r\n"}, {}, ""},
+     true,
+     true},
+    {"Kinship",
+     {{"Can not load Kinship.dll", "\r\n"}, {}, ""},
+     {{"Can not GetProAddress('CreateKinshipClient')", "\r\n"}, {}, ""},
+     {{"CreateKinshipClient() catch error!", "\r\n"}, {}, ""},
+     {{"CreateKinshipClient() catch error\r\n"}, {}, ""},
+     true,
+     true},
+    {"Party",
+     {{"Can not load Party.dll", "\r\n"}, {}, ""},
+     {{"Can not GetProAddress('CreatePartyClient')", "\r\n"}, {}, ""},
+     {{"CreatePartyClient() catch error!", "\r\n"}, {}, ""},
+     {{"CreatePartyClient() catch error\r\n"}, {}, ""},
+     true,
+     true},
+    {"Contact",
+     {{"Can not load Contact.dll", "\r\n"}, {}, ""},
+     {{"Can not GetProAddress('CreateContactClient')", "\r\n"}, {}, ""},
+     {{"CreateContactClient() catch error!", "\r\n"}, {}, ""},
+     {{"CreateContactClient() catch error\r\n"}, {}, ""},
+     true,
+     true},
+    {"Barter",
+     {{"Can not load Barter.dll", "\r\n"}, {}, ""},
+     {{"Can not GetProAddress('CreateNpcBarterClient')", "\r\n"}, {}, ""},
+     {{"CreateNpcBarterClient() catch error!", "\r\n"}, {}, ""},
+     {{"CreateNpcBarterClient() catch error\r\n"}, {}, ""},
+     true,
+     true},
+    {"Guild",
+     {{"Load Guild.dll failed !", "\r\n"}, {}, ""},
+     {{"Not Find getGuildClientInstance !", "\r\n"}, {}, ""},
+     {{"getGuildClientInstance() Failed!", "\r\n"}, {}, ""},
+     {{"getGuildClientInstance() catch error\r\n"}, {}, ""},
+     true,
+     true},
+    {"Ledger",
+     {{"Can not load Ledger.dll", "\r\n"}, {}, ""},
+     {{"Can not GetProAddress('CreateLedgerClient')", "\r\n"}, {}, ""},
+     {{"CreateLedgerClient() catch error!", "\r\n"}, {}, ""},
+     {{"CreateLedgerClient() catch error\r\n"}, {}, ""},
+     true,
+     true},
+    {"Vault",
+     {{"Can not load Vault.dll", "\r\n"}, {}, ""},
+     {{"Can not GetProcAddress('ProcCreateVault')", "\r\n"}, {}, ""},
+     {{"CreateVault() catch error!", "\r\n"}, {}, ""},
+     {{"CreateVault() catch error\r\n"}, {}, ""},
+     true,
+     false},
+    // Error text: kept by the helper; the catch-all keeps "Unknown Error!".
+    {"Tablekeep",
+     {{}, {}, "Can't load Tablekeep.dll"},
+     {{}, {}, "Can't GetProcAddress('CreateTablekeepManager')"},
+     {{}, {}, "CreateTablekeepManager() error!"},
+     {{}, {}, "Unknown Error!"},
+     true,
+     true},
+    {"Herald",
+     {{}, {}, "Can't load Herald.dll"},
+     {{}, {}, "Can't GetProcAddress('CreateHerald')"},
+     {{}, {}, "CreateHerald() error!"},
+     {{}, {}, "Unknown Error!"},
+     true,
+     true},
+    {"Recharge",
+     {{}, {}, "Can't load Recharge.dll"},
+     {{}, {}, "Can't GetProcAddress('CreateRechargeObject')"},
+     {{}, {}, "CreateRechargeObject() error!"},
+     {{}, {}, "Unknown Error!"},
+     true,
+     false},
+    {"Duel",
+     {{}, {}, "Can't load Duel.dll"},
+     {{}, {}, "Can't GetProcAddress('CreateDuelSystem')"},
+     {{}, {}, "CreateDuelSystem() error!"},
+     {{}, {}, "Unknown Error!"},
+     true,
+     true},
+    {"Afflict",
+     {{}, {}, "Can't load Afflict.dll"},
+     {{}, {}, "Can't GetProcAddress('CreateAfflictObject')"},
+     {{}, {}, "CreateAfflictObject() error!"},
+     {{}, {}, "Unknown Error!"},
+     true,
+     false},
+    {"Visuals",
+     {{}, {}, "Can't load Visuals.dll"},
+     {{}, {}, "Can't GetProcAddress('CreateVisualsFactory')"},
+     {{}, {}, "CreateVisualsFactory() error!"},
+     {{}, {}, "Unknown Error!"},
+     true,
+     false},
+    {"Craft",
+     {{}, {}, "Can't load Craft.dll"},
+     {{}, {}, "Can't GetProcAddress('CreateCraftObject')"},
+     {{}, {}, "CreateCraftObject() error!"},
+     {{}, {}, "Unknown Error!"},
+     true,
+     false},
+    {"Satchel",
+     {{}, {}, "Can't load Satchel.dll"},
+     {{}, {}, "Can't GetProcAddress('CreateSatchelMgr')"},
+     {{}, {}, "CreateSatchelMgr() error!"},
+     {{}, {}, "Unknown Error!"},
+     true,
+     true},
+    // Message box: the text on the debugger output and in a box; the catch-all shows the
+    // system's text of the last error under the second caption.
+    {"Beings",
+     {{"Can not load Beings.dll", "\r\n"},
+      {{"Can not load Beings.dll", "ERROR!! ThingClassFactory Create()!", false}},
+      ""},
+     {{"Can not GetProAddress('CreateBeingsFactory')", "\r\n"},
+      {{"Can not GetProAddress('CreateBeingsFactory')", "ERROR!! ThingClassFactory Create()!",
+        false}},
+      ""},
+     {{"CreateBeingsFactory() catch error!", "\r\n"},
+      {{"CreateBeingsFactory() catch error!", "ERROR!! ThingClassFactory Create()!", false}},
+      ""},
+     {{"CreateBeingsFactory() catch error\r\n"},
+      {{SystemText(kFaultDoubleLastError), "ThingClassFactory Create Error", true}},
+      ""},
+     true,
+     true},
+    {"Potion",
+     {{"Can not load Potion.dll", "\r\n"},
+      {{"Can not load Potion.dll", "ERROR!! load Potion.dll failed", false}},
+      ""},
+     {{"Can not GetProAddress('CreatePotionClient')", "\r\n"},
+      {{"Can not GetProAddress('CreatePotionClient')", "ERROR!! load Potion.dll failed", false}},
+      ""},
+     {{"CreatePotionClient() catch error!", "\r\n"},
+      {{"CreatePotionClient() catch error!", "ERROR!! load Potion.dll failed", false}},
+      ""},
+     {{"CreatePotionClient() catch error\r\n"},
+      {{SystemText(kFaultDoubleLastError), "ERROR!! load Potion.dll failed", true}},
+      ""},
+     true,
+     true},
+    {"Realm",
+     {{"Can not load Realm.dll", "\r\n"},
+      {{"Can not load Realm.dll", "ERROR!! Realm Create()!", false}},
+      ""},
+     {{"Can not GetProAddress('CreateRealmModule')", "\r\n"},
+      {{"Can not GetProAddress('CreateRealmModule')", "ERROR!! Realm Create()!", false}},
+      ""},
+     {{"CreateRealmModule() catch error!", "\r\n"},
+      {{"CreateRealmModule() catch error!", "ERROR!! Realm Create()!", false}},
+      ""},
+     {{"CreateRealmModule() catch error\r\n"},
+      {{SystemText(kFaultDoubleLastError), "Realm Create Error", true}},
+      ""},
+     true,
+     true},
+    // Catch-all only: every failure but a zero result ends in the catch-all and its box.
+    {"Tickline",
+     {{"Create timer axis catch error\r\n"},
+      {{SystemText(ERROR_MOD_NOT_FOUND), "ERROR!! load Tickline.dll failed", true}},
+      ""},
+     {{"Create timer axis catch error\r\n"},
+      {{SystemText(ERROR_PROC_NOT_FOUND), "ERROR!! load Tickline.dll failed", true}},
+      ""},
+     {{}, {}, ""},
+     {{"Create timer axis catch error\r\n"},
+      {{SystemText(kFaultDoubleLastError), "ERROR!! load Tickline.dll failed", true}},
+      ""},
+     false,
+     false},
+    // Silent: the text on the debugger output without a line end; a zero result is not
+    // reported.
+    {"Easel",
+     {{"Can not load Easel.dll"}, {}, ""},
+     {{"Can not Get CreateICanvas!"}, {}, ""},
+     {{}, {}, ""},
+     {{}, {}, ""},
+     true,
+     false},
+    {"EaselBitmap",
+     {{"Can not load Easel.dll"}, {}, ""},
+     {{"Can not Get CreateIBitmap!"}, {}, ""},
+     {{}, {}, ""},
+     {{}, {}, ""},
+     true,
+     false},
+    // Load only: the missing file with a line end, the missing export with its own.
+    {"Terrain",
+     {{"can not load Terrain.dll", "\r\n"}, {}, ""},
+     {{"Can not GetProcAddress() : dllLoadTerrain\r\n"}, {}, ""},
+     {{}, {}, ""},
+     {{}, {}, ""},
+     true,
+     true},
+};
+
+const Expected& ExpectedFor(const ModuleCase& m, Fault fault) {
   switch (fault) {
     case Fault::kMissing:
-      return m.load;
+      return m.missing;
     case Fault::kNoExport:
-      return m.exportMissing;
+      return m.noExport;
     case Fault::kZero:
-      return m.factoryFailed;
+      return m.zero;
     case Fault::kThrows:
-      return nullptr;
+      return m.throws;
   }
-  return nullptr;
-}
-
-// The last error the catch-all box shows for a fault of the catch-all-only module.
-DWORD CatchAllError(Fault fault) {
-  switch (fault) {
-    case Fault::kMissing:
-      return ERROR_MOD_NOT_FOUND;
-    case Fault::kNoExport:
-      return ERROR_PROC_NOT_FOUND;
-    default:
-      return kFaultDoubleLastError;
-  }
-}
-
-Expected CatchAll(const ModuleCase& m, Fault fault) {
-  Expected e;
-  switch (m.family) {
-    case Family::kDebugOutput:
-      e.debug.push_back(m.catchAll);
-      if (m.catchAllTail != nullptr) e.debug.push_back(m.catchAllTail);
-      break;
-    case Family::kErrorText:
-      e.error = "Unknown Error!";
-      break;
-    case Family::kMessageBox:
-    case Family::kCatchAllOnly:
-      e.debug.push_back(m.catchAll);
-      e.boxes.push_back(ShownBox{SystemText(CatchAllError(fault)), m.secondCaption, true});
-      break;
-    case Family::kSilent:
-    case Family::kLoadOnly:
-      break;
-  }
-  return e;
-}
-
-Expected ExpectedOutput(const ModuleCase& m, Fault fault) {
-  if (fault == Fault::kThrows) return CatchAll(m, fault);
-  if (m.family == Family::kCatchAllOnly)
-    return fault == Fault::kZero ? Expected{} : CatchAll(m, fault);
-  const char* text = RaisedText(m, fault);
-  Expected e;
-  if (text == nullptr) return e;
-  switch (m.family) {
-    case Family::kDebugOutput:
-      e.debug = {text, "\r\n"};
-      break;
-    case Family::kErrorText:
-      e.error = text;
-      break;
-    case Family::kMessageBox:
-      e.debug = {text, "\r\n"};
-      e.boxes.push_back(ShownBox{text, m.firstCaption, false});
-      break;
-    case Family::kSilent:
-      e.debug = {text};
-      break;
-    case Family::kLoadOnly:
-      e.debug = fault == Fault::kMissing ? std::vector<std::string>{text, "\r\n"}
-                                         : std::vector<std::string>{text};
-      break;
-    case Family::kCatchAllOnly:
-      break;
-  }
-  return e;
+  return m.missing;
 }
 
 const char* FaultFolder(Fault fault) {
@@ -208,9 +306,6 @@ const char* FaultFolder(Fault fault) {
   }
   return "";
 }
-
-// The helper keeps the handle of a library it loaded (Tickline never keeps one).
-bool KeepsHandle(const ModuleCase& m) { return m.family != Family::kCatchAllOnly; }
 
 std::string State(bool loaded, bool held, const std::string& error) {
   return "state loaded=" + std::to_string(loaded ? 1 : 0) +
@@ -235,7 +330,7 @@ TEST_P(ModuleFaults, ReportsThroughItsFamilyAndFails) {
       RunProbe(m.module, DoublesFolder(FaultFolder(fault)), {"create", "state", "close", "state"});
   ASSERT_TRUE(run.exited) << "the probe did not end";
   EXPECT_EQ(run.exitCode, 0u);
-  const Expected expected = ExpectedOutput(m, fault);
+  const Expected& expected = ExpectedFor(m, fault);
 
   EXPECT_EQ(run.debug, expected.debug);
   ASSERT_EQ(run.boxes.size(), expected.boxes.size());
@@ -247,13 +342,13 @@ TEST_P(ModuleFaults, ReportsThroughItsFamilyAndFails) {
   // A missing file leaves nothing loaded; otherwise the library stays until a Close that
   // unloads it.
   const bool loaded = fault != Fault::kMissing;
-  const bool held = loaded && KeepsHandle(m);
+  const bool held = loaded && m.keepsHandle;
   const bool loadedAfterClose = loaded && !m.unloadsAtClose;
   ASSERT_EQ(run.report.size(), 3u);
   EXPECT_EQ(run.report[0], "create 0");
   EXPECT_EQ(run.report[1], State(loaded, held, expected.error));
   EXPECT_EQ(run.report[2],
-            State(loadedAfterClose, loadedAfterClose && KeepsHandle(m), expected.error));
+            State(loadedAfterClose, loadedAfterClose && m.keepsHandle, expected.error));
 }
 
 std::vector<FaultCase> AllCases() {
