@@ -28,9 +28,11 @@ seed "$out/corpus/cse" crlf "$root"/tests/tablekeep/fixtures/*.csv "$root"/data/
 seed "$out/corpus/csv" cat "$root"/tests/tablekeep/fixtures/*.csv "$root"/data/Scp/*.csv
 seed "$out/corpus/script" cat "$root"/tests/depot/fixtures/*.scp "$root"/data/*.scp \
      "$root"/data/Scp/*.scp "$root"/data/Update/*.scp
+seed "$out/corpus/receivers" cat "$out"/seeds/sample.zos
+seed "$out/corpus/session" cat "$out"/seeds/sample.zos
 
 status=0
-for target in cse csv script; do
+for target in cse csv script receivers session; do
   log="$out/fuzz_$target.log"
   echo "fuzz_$target: ${seconds}s"
   if ! (cd "$out" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -1,0 +1,44 @@
+// The world's receivers over a real thing registry and a factory of self-removing things, as
+// the fuzz targets drive them; nothing here touches a platform.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tests/world/WorldDoubles.h"
+#include "world/ThingRegistry.h"
+#include "world/receivers/ChangeMapDataReceiver.h"
+#include "world/receivers/ContextDataReceivers.h"
+#include "world/receivers/CountFeeDataReceiver.h"
+#include "world/receivers/MainActionDataReceiver.h"
+
+struct WorldUnderFuzz {
+  CThingRegistry registry;
+  worldtest::FakeFactory factory{&registry};
+  worldtest::FakeServices services{&registry, &factory};
+  CMainActionDataReceiver mainAction{services};
+  CPrivateContextDataReceiver privateContext{services};
+  CPublicContextDataReceiver publicContext{services};
+  CChangeMapDataReceiver changeMap{services};
+  CCountFeeDataReceiver countFee{services};
+
+  // The receiver of class 5 kind, as the client world registers them; null for other kinds.
+  IDataReceiver* ForKind(uint32_t kind) {
+    switch (kind) {
+      case 5: return &mainAction;
+      case 1: return &privateContext;
+      case 2: return &publicContext;
+      case 4: return &changeMap;
+      case 11: return &countFee;
+      default: return nullptr;
+    }
+  }
+};
+
+// Every body is copied into a heap block of exactly its size, so that a read past its end is
+// an AddressSanitizer report.
+inline int32_t DeliverExact(IDataReceiver* receiver, const uint8_t* data, size_t size) {
+  std::vector<uint8_t> exact(data, data + size);
+  exact.shrink_to_fit();
+  return receiver->OnReceived(size != 0 ? exact.data() : data, static_cast<uint32_t>(size));
+}
