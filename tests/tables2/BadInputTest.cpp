@@ -106,6 +106,32 @@ std::function<bool(TableServices&, std::shared_ptr<void>&)> Guardian(const char*
   };
 }
 
+// What a script table holds, in a few words, for comparing after a damaged load.
+std::string Describe(const CConfigPetBasePropEx& table) {
+  return "pa=" + std::to_string(table.PetGrowthConstants()->forceRateOfPa) +
+         " add0=" + std::to_string(table.PetPotentialAdd(0)) +
+         " grow1=" + std::to_string(table.PetGrowRate(1));
+}
+
+std::string Describe(const CConfigAIPetSkill& table) {
+  const AIPetSkillRecord* skill = table.FindAIPetSkill(0);
+  if (skill == nullptr) return "0=none";
+  return "0=" + std::to_string(skill->skillV2Id) + "/" + skill->name + "/" +
+         std::to_string(skill->probabilitys[7]);
+}
+
+std::string Describe(const CConfigSkillArea& table) {
+  const SkillAreaRecord* area = table.FindArea(0);
+  if (area == nullptr) return "0=none";
+  return "0=" + std::to_string(area->rects[0].size()) + "/" +
+         std::to_string(area->rects[1].size()) + "/" + std::to_string(area->skills[0]);
+}
+
+struct DamagedLoad {
+  bool loaded;          // the damaged script's load result
+  std::string content;  // what the table holds afterwards
+};
+
 class BadInputTest : public TableTest {
  protected:
   void TearDown() override {
@@ -125,6 +151,25 @@ class BadInputTest : public TableTest {
       EXPECT_TRUE(Update(path)) << table.name << " " << path;
     }
     UnregisterTables(m_services);
+  }
+
+  // Loads every damaged script into a fresh table, checks the result and the content, then
+  // checks that the table takes a sound script by an update.
+  template <class Table>
+  void CheckDamagedScripts(const char* path, const std::vector<DamagedLoad>& expected,
+                           bool takesUpdates) {
+    const std::vector<std::string> scripts = ScriptDamages();
+    ASSERT_EQ(scripts.size(), expected.size()) << path;
+    for (size_t i = 0; i < scripts.size(); ++i) {
+      SCOPED_TRACE(std::string(path) + " damage " + std::to_string(i));
+      WriteRes(path, scripts[i]);
+      Table table(m_services);
+      EXPECT_EQ(table.Load(), expected[i].loaded);
+      EXPECT_EQ(Describe(table), expected[i].content);
+      WriteRes(path, "list {\n  item { PetSkillID = 1; MapID = 1 }\n}\n");
+      EXPECT_EQ(Update(path), takesUpdates);
+      UnregisterTables(m_services);
+    }
   }
 
   CConfigGoods m_goods{m_services};
@@ -181,28 +226,28 @@ TEST_F(BadInputTest, FlatTablesSurviveDamagedFiles) {
   }
 }
 
+// Per damaged script, in ScriptDamages' order: no list fails; an empty list or empty items
+// load (an item without keys is stored under id 0); the one the resource manager refuses to
+// read fails with nothing stored; the long texts and lists are cut. The growth constants are
+// read from the list itself, so the item keys leave them at their defaults.
 TEST_F(BadInputTest, ScriptTablesSurviveDamagedScripts) {
-  struct ScriptTable {
-    const char* path;
-    std::function<bool(TableServices&, std::shared_ptr<void>&)> load;
-  };
-  const ScriptTable tables[] = {
-      {CConfigPetBasePropEx::kPath, Loader<CConfigPetBasePropEx>()},
-      {CConfigAIPetSkill::kPath, Loader<CConfigAIPetSkill>()},
-      {CConfigSkillArea::kPath, Loader<CConfigSkillArea>()},
-  };
-  for (const ScriptTable& table : tables) {
-    for (const std::string& script : ScriptDamages()) {
-      WriteRes(table.path, script);
-      std::shared_ptr<void> holder;
-      table.load(m_services, holder);
-      WriteRes(table.path, "list {\n  item { PetSkillID = 1; MapID = 1 }\n}\n");
-      // The AI pet skills refuse every update; the others take the sound script.
-      EXPECT_EQ(Update(table.path), table.path != std::string(CConfigAIPetSkill::kPath))
-          << table.path;
-      UnregisterTables(m_services);
-    }
-  }
+  const std::string n32(32, 'n');
+  CheckDamagedScripts<CConfigPetBasePropEx>(
+      CConfigPetBasePropEx::kPath,
+      {{false, "pa=40 add0=0 grow1=0"}, {true, "pa=40 add0=0 grow1=0"},
+       {true, "pa=40 add0=0 grow1=0"}, {false, "pa=40 add0=0 grow1=0"},
+       {true, "pa=40 add0=0 grow1=0"}, {true, "pa=40 add0=0 grow1=0"}},
+      true);
+  CheckDamagedScripts<CConfigAIPetSkill>(
+      CConfigAIPetSkill::kPath,
+      {{false, "0=none"}, {true, "0=none"}, {true, "0=-1//0"}, {false, "0=none"},
+       {true, "0=-1/" + n32 + "/7"}, {true, "0=-1//0"}},
+      false);  // the AI pet skills refuse every update
+  CheckDamagedScripts<CConfigSkillArea>(
+      CConfigSkillArea::kPath,
+      {{false, "0=none"}, {true, "0=none"}, {true, "0=0/0/0"}, {false, "0=none"},
+       {true, "0=1/0/5"}, {true, "0=0/0/0"}},
+      true);
 }
 
 }  // namespace
