@@ -1,0 +1,168 @@
+// The game run from a copy of the game folder plays its sample session: both map loads are
+// traced, no receiver refuses a message, and the picture shows the map with its things; a
+// session that sends the player to an unknown map gets both failure boxes.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "modules/steer/SessionWriter.h"
+#include "tests/e2e/GameRun.h"
+
+namespace {
+
+using e2e::AccessCodeArgs;
+using e2e::GameRun;
+using testsupport::DistFolder;
+using testsupport::GameFolder;
+
+int Count(const std::string& haystack, const std::string& needle) {
+  int n = 0;
+  for (size_t at = haystack.find(needle); at != std::string::npos;
+       at = haystack.find(needle, at + 1))
+    ++n;
+  return n;
+}
+
+// Waits until the trace holds count lines with text; the trace as it stands then.
+std::string WaitForTrace(const GameFolder& folder, const std::string& text, int count,
+                         DWORD timeoutMs) {
+  std::string trace;
+  for (DWORD waited = 0; waited < timeoutMs; waited += 250) {
+    trace = folder.Read("Log\\trace.txt");
+    if (Count(trace, text) >= count) break;
+    Sleep(250);
+  }
+  return trace;
+}
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;  // 0x00RRGGBB, top row first
+};
+
+// What the window's client area shows now.
+Picture Capture(HWND window) {
+  Picture picture;
+  RECT client{};
+  GetClientRect(window, &client);
+  picture.width = client.right;
+  picture.height = client.bottom;
+  HDC screen = GetDC(window);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = picture.width;
+  info.bmiHeader.biHeight = -picture.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, picture.width, picture.height, screen, 0, 0, SRCCOPY);
+  const uint32_t* p = static_cast<const uint32_t*>(bits);
+  picture.pixels.assign(p, p + static_cast<size_t>(picture.width) * picture.height);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(window, screen);
+  return picture;
+}
+
+// Keeps the picture as a BMP beside the test, for a person to look at.
+void SaveBmp(const Picture& picture, const std::string& path) {
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = picture.width;
+  info.biHeight = -picture.height;
+  info.biPlanes = 1;
+  info.biBitCount = 32;
+  const DWORD bytes = static_cast<DWORD>(picture.pixels.size() * 4);
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + bytes;
+  FILE* out = std::fopen(path.c_str(), "wb");
+  if (out == nullptr) return;
+  std::fwrite(&file, sizeof file, 1, out);
+  std::fwrite(&info, sizeof info, 1, out);
+  std::fwrite(picture.pixels.data(), 1, bytes, out);
+  std::fclose(out);
+}
+
+// Pixels whose channels lie within the given ranges.
+int CountColour(const Picture& picture, int redLow, int redHigh, int greenLow, int greenHigh,
+                int blueLow, int blueHigh) {
+  int n = 0;
+  for (uint32_t pixel : picture.pixels) {
+    const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+    if (r >= redLow && r <= redHigh && g >= greenLow && g <= greenHigh && b >= blueLow &&
+        b <= blueHigh)
+      ++n;
+  }
+  return n;
+}
+
+const char kLoadTime[] = "载入地图耗时 ";
+
+TEST(WorldRun, TheSampleSessionLoadsBothMapsAndShowsTheThingsOnTheMap) {
+  GameFolder folder(DistFolder(), true);
+  GameRun run(folder);
+  ASSERT_TRUE(run.Start(AccessCodeArgs()));
+  HWND window = run.MainWindow(30000);
+  ASSERT_NE(window, nullptr);
+  std::string trace = WaitForTrace(folder, kLoadTime, 1, 30000);
+  ASSERT_EQ(Count(trace, kLoadTime), 1) << trace;
+  Sleep(2500);  // the things are made within a second of the map; a few frames drawn since
+  const Picture picture = Capture(window);
+  SaveBmp(picture, std::string(ZO_WORLD_WORK_WINDOWS) + "\\world_run.bmp");
+  // The player's marker (yellow), the creatures' (red), the mini-map's border (gold) and the
+  // plaza's grey cobbles of map 1.
+  EXPECT_GE(CountColour(picture, 240, 255, 200, 235, 20, 60), 100);
+  EXPECT_GE(CountColour(picture, 200, 235, 30, 64, 25, 56), 100);
+  EXPECT_GE(CountColour(picture, 190, 210, 168, 184, 88, 104), 300);
+  EXPECT_GE(CountColour(picture, 120, 200, 120, 200, 110, 190), 100000);
+
+  trace = WaitForTrace(folder, kLoadTime, 2, 40000);
+  EXPECT_EQ(Count(trace, kLoadTime), 2);
+  EXPECT_EQ(Count(trace, "buffer size error!"), 0);
+  EXPECT_EQ(Count(trace, "can not find uid"), 0);
+  EXPECT_EQ(Count(trace, "can not create uid"), 0);
+  EXPECT_TRUE(run.CloseAndWait());
+}
+
+TEST(WorldRun, AnUnknownMapShowsTheLoadBoxThenTheChangeMapBox) {
+  GameFolder folder(DistFolder(), true);
+  CSessionWriter session;
+  session.Frame(5, 4, 200, {1, 0, 0, 0, 99, 0, 0, 0, 10, 0, 0, 0, 20, 0, 0, 0});
+  const std::vector<uint8_t>& bytes = session.Bytes();
+  ASSERT_TRUE(folder.Write("Data\\unknown.zos", std::string(bytes.begin(), bytes.end())));
+  std::string config = folder.Read("config.ini");
+  const std::string sample = "File=Data\\session.zos";
+  ASSERT_NE(config.find(sample), std::string::npos);
+  config.replace(config.find(sample), sample.size(), "File=Data\\unknown.zos");
+  ASSERT_TRUE(folder.Write("config.ini", config));
+
+  GameRun run(folder);
+  ASSERT_TRUE(run.Start(AccessCodeArgs()));
+  ASSERT_NE(run.MainWindow(30000), nullptr);
+  testsupport::MessageBoxView box = run.Box(30000);
+  ASSERT_NE(box.window, nullptr);
+  EXPECT_EQ(box.text, "LoadMap() failed");
+  EXPECT_EQ(box.caption, "ERROR!");
+  testsupport::PressButton(box.window);
+  Sleep(500);
+  box = run.Box(10000);
+  ASSERT_NE(box.window, nullptr);
+  EXPECT_EQ(box.text, "地图载入失败:MapID = 99, x = 10, y = 20");
+  EXPECT_EQ(box.caption, "载入地图失败");
+  testsupport::PressButton(box.window);
+  Sleep(1000);
+  EXPECT_FALSE(run.Process().Exited());  // the game goes on without a map
+  EXPECT_EQ(Count(folder.Read("Log\\trace.txt"), kLoadTime), 0);
+  EXPECT_TRUE(run.CloseAndWait());
+}
+
+}  // namespace
