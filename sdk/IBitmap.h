@@ -29,13 +29,16 @@ class IBitmap {
   virtual int32_t LoadFromFileImage(const void* data, uint32_t size) = 0;
   // Called once by whoever created the bitmap; the object is gone afterwards.
   virtual void Release() = 0;
-  // Draws text (CP936) with a toolkit font at (x, y) in colour; flag is 1 in this game.
+  // Draws text (CP936) with a toolkit font at (x, y) in colour; flag 1 (the game's) adds a black
+  // shadow one pixel to the lower right, 0 draws the text alone.
   virtual void DrawTextWithFont(ITTFont* font, int32_t x, int32_t y, const char* text,
                                 Colour565 colour, int32_t flag) = 0;
 
  protected:
   ~IBitmap() = default;
 };
+
+constexpr int32_t kTextShadowed = 1;
 
 // Export of Easel.dll: CreateIBitmap(1, out bitmap, 0) -> nonzero on success; caller owns it.
 using CreateIBitmapFn = int32_t (*)(int32_t version, IBitmap** out, int32_t reserved);

@@ -57,9 +57,11 @@ int32_t CBitmap::LoadFromFileImage(const void* data, uint32_t size) {
 void CBitmap::Release() { delete this; }
 
 void CBitmap::DrawTextWithFont(ITTFont* font, int32_t x, int32_t y, const char* text,
-                               Colour565 colour, int32_t) {
+                               Colour565 colour, int32_t flag) {
   if (font == nullptr) return;
   if (m_TextRenderer == nullptr) m_TextRenderer = std::make_unique<CTextRenderer>();
+  // Shadowed text stays readable on any picture: black one pixel to the lower right first.
+  if (flag == kTextShadowed) m_TextRenderer->Draw(font->GetHandle(), text, x + 1, y + 1, 0, *this);
   m_TextRenderer->Draw(font->GetHandle(), text, x, y, colour, *this);
 }
 

@@ -73,10 +73,32 @@ TEST(EaselText, FontTextInksOnlyItsBoxInTheGivenColour) {
   CanvasWithSurface canvas(90, 32, kBackground);
   ASSERT_TRUE(canvas.Made());
   const char* text = "Wy 8";
-  canvas.Surface()->DrawTextWithFont(&font, 7, 5, text, kInk, 1);
+  canvas.Surface()->DrawTextWithFont(&font, 7, 5, text, kInk, 0);
   const SIZE extent = font.Extent(text);
   ASSERT_GT(extent.cx, 0);
   EXPECT_GT(CountInk(canvas, 90, 32, RECT{7, 5, 7 + extent.cx, 5 + extent.cy}), 20);
+}
+
+// The game's flag 1: the same ink, and black exactly where the ink moved one pixel to the lower
+// right does not cover it.
+TEST(EaselText, ShadowedTextAddsABlackShadowBelowRight) {
+  TestFont font(16, "宋体");
+  const char* text = "Wy 8";
+  CanvasWithSurface plain(90, 32, kBackground);
+  CanvasWithSurface shadowed(90, 32, kBackground);
+  ASSERT_TRUE(plain.Made() && shadowed.Made());
+  plain.Surface()->DrawTextWithFont(&font, 7, 5, text, kInk, 0);
+  shadowed.Surface()->DrawTextWithFont(&font, 7, 5, text, kInk, kTextShadowed);
+  int shadow = 0;
+  for (int32_t y = 0; y < 32; ++y)
+    for (int32_t x = 0; x < 90; ++x) {
+      const bool ink = plain.At(x, y) == kInk;
+      const bool inkAbove = x > 0 && y > 0 && plain.At(x - 1, y - 1) == kInk;
+      const Colour565 expected = ink ? kInk : inkAbove ? Colour565{0} : kBackground;
+      ASSERT_EQ(shadowed.At(x, y), expected) << x << "," << y;
+      shadow += expected == 0;
+    }
+  EXPECT_GT(shadow, 10);
 }
 
 TEST(EaselText, CanvasTextUsesATwelvePixelFont) {
