@@ -130,7 +130,10 @@ TEST(WorldRun, TheSampleSessionLoadsBothMapsAndShowsTheThingsOnTheMap) {
   EXPECT_EQ(Count(trace, "buffer size error!"), 0);
   EXPECT_EQ(Count(trace, "can not find uid"), 0);
   EXPECT_EQ(Count(trace, "can not create uid"), 0);
-  EXPECT_TRUE(run.CloseAndWait());
+  // Closing releases the things while their module is still loaded: a clean exit.
+  ASSERT_TRUE(run.CloseAndWait());
+  EXPECT_EQ(run.Process().ExitCode(), 0u);
+  EXPECT_TRUE(folder.Read("Errorlog.txt").empty());
 }
 
 TEST(WorldRun, AnUnknownMapShowsTheLoadBoxThenTheChangeMapBox) {
@@ -162,7 +165,8 @@ TEST(WorldRun, AnUnknownMapShowsTheLoadBoxThenTheChangeMapBox) {
   Sleep(1000);
   EXPECT_FALSE(run.Process().Exited());  // the game goes on without a map
   EXPECT_EQ(Count(folder.Read("Log\\trace.txt"), kLoadTime), 0);
-  EXPECT_TRUE(run.CloseAndWait());
+  ASSERT_TRUE(run.CloseAndWait());
+  EXPECT_EQ(run.Process().ExitCode(), 0u);
 }
 
 }  // namespace
