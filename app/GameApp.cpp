@@ -7,7 +7,10 @@
 #include <ctime>
 #include <utility>
 
+#include "app/FlagLayer.h"
 #include "app/FramePainter.h"
+#include "app/NoticeText.h"
+#include "app/TimerAxisTunner.h"
 #include "chatwnd/ChatMgr.h"
 #include "diag/Profiler.h"
 #include "host/Global.h"
@@ -17,6 +20,7 @@
 #include "sdk/ITerrainView.h"
 #include "sdk/ITimerAxis.h"
 #include "sdk/XDesktop.h"
+#include "shell/DisplayMode.h"
 #include "shell/ShellState.h"
 #include "world/MapViewHelper.h"
 
@@ -40,6 +44,30 @@ bool IsMinimized(HWND window) {
 constexpr int32_t kPlayerPositionKind = 2;
 
 constexpr int32_t kPlayerPositionWhat = 6;
+
+// The hot-key table: a key the input module lets through runs its command.
+struct HotKey {
+  uint32_t key;
+  int command;
+};
+constexpr HotKey kHotKeys[] = {{VK_F11, kCommandFullScreen}};
+
+// The full-screen mode and the refresh rate used when the chosen mode reports none.
+constexpr int32_t kPictureWidth = 800;
+constexpr int32_t kPictureHeight = 600;
+constexpr int32_t kFullScreenBits = 16;
+constexpr int32_t kFallbackFrequency = 75;
+constexpr int32_t kSceneFullScreenKind = 4;
+
+// The input module's own command numbers: 2528 when refused starts the timer tuner; message
+// 4026 reaches the input module as command 2530.
+constexpr int kCommandTuneTimerAxis = 2528;
+constexpr int32_t kCommandFromInputMessage = 2530;
+constexpr uint32_t kInputCommandMessage = 4026;
+
+// The full-screen command's data: ask for the state, or ask for the state in out.
+constexpr uintptr_t kFullScreenQuery = 1;
+constexpr uintptr_t kFullScreenWanted = 2;
 
 }  // namespace
 
@@ -150,11 +178,15 @@ const char* CGameApp::GetPingText() const {
 int CGameApp::OnMessage(const GameMessage* message) {
   if (message == nullptr) return 0;
   FollowChatWindows(*message);
-  IScene* scene = TheGlobal().Scene();
+  IScene* scene = m_Services.Scene();
   if (scene != nullptr && message->message != WM_PAINT && message->message != WM_DISPLAYCHANGE &&
       scene->OnMessage(message->message, message->wParam, message->lParam) == 0)
     return 0;
-  IInputDriver* input = TheGlobal().GetInputDriver();
+  if (message->message == WM_SYSKEYUP && message->wParam == VK_RETURN) {
+    OnCommand(kCommandFullScreen, 0, 0);
+    return 0;
+  }
+  IInputDriver* input = m_Services.InputDriver();
   if (input == nullptr) return 0;
   switch (message->message) {
     case WM_LBUTTONUP:
@@ -165,10 +197,13 @@ int CGameApp::OnMessage(const GameMessage* message) {
       RouteMouse(*input, *message);
       break;
     case WM_KEYDOWN:
-      input->OnKeyDown(message->wParam, message->lParam);
+      RouteKeyDown(*input, *message);
       break;
     case WM_KEYUP:
       input->OnKeyUp(message->wParam, message->lParam);
+      break;
+    case kInputCommandMessage:
+      input->FilterCommand(kCommandFromInputMessage, message->wParam, message->lParam);
       break;
     default:
       break;
@@ -179,7 +214,7 @@ int CGameApp::OnMessage(const GameMessage* message) {
 // Mouse input reaches the input module only while a map point lies under the cursor.
 void CGameApp::RouteMouse(IInputDriver& input, const GameMessage& message) {
   TerrainPoint point{};
-  if (TheMapViewHelper().IsCursorOnMap(&point) == 0) return;
+  if (m_Services.IsCursorOnMap(&point) == 0) return;
   const uint32_t wParam = message.wParam;
   const uint32_t lParam = message.lParam;
   switch (message.message) {
@@ -201,26 +236,42 @@ void CGameApp::RouteMouse(IInputDriver& input, const GameMessage& message) {
   }
 }
 
+// A key the input module lets through runs the hot-key rows for that key.
+void CGameApp::RouteKeyDown(IInputDriver& input, const GameMessage& message) {
+  if (input.OnKeyDown(message.wParam, message.lParam) == 0) return;
+  for (const HotKey& hotKey : kHotKeys)
+    if (hotKey.key == message.wParam) OnCommand(hotKey.command, 0, 0);
+}
+
 // The chat-window manager learns whether the mouse is over its windows (their procedure passes
 // its messages here too) and docks its window again whenever the main window moves.
 void CGameApp::FollowChatWindows(const GameMessage& message) {
   const HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(message.window));
-  ChatMgr& chat = ChatMgr::Instance();
+  ChatMgr& chat = m_Services.ChatManager();
   if (message.message == WM_MOUSEMOVE) {
-    const bool outside = window != TheGlobal().MainWindow();
+    const bool outside = window != m_Services.MainWindow();
     if (outside) InputActiveFlag() = 1;
     chat.SetInIndependentChat(outside);
-  } else if (message.message == WM_MOVE && window == TheGlobal().MainWindow() &&
+  } else if (message.message == WM_MOVE && window == m_Services.MainWindow() &&
              chat.GetWindow() != nullptr) {
     PostMessageA(chat.GetWindow(), kChatDockMessage, 0, 0);
   }
 }
 
 int CGameApp::OnCommand(int command, uintptr_t data, uintptr_t out) {
-  IInputDriver* input = TheGlobal().GetInputDriver();
-  if (input != nullptr && input->FilterCommand(command, data, out) == 0) return 0;
+  IInputDriver* input = m_Services.InputDriver();
+  if (input != nullptr && input->FilterCommand(command, data, out) == 0) {
+    if (command == kCommandTuneTimerAxis) m_Services.Tuner().Start();
+    return 0;
+  }
   const char* text = reinterpret_cast<const char*>(data);
   switch (command) {
+    case kCommandFullScreen:
+      FullScreenCommand(data, out);
+      break;
+    case kCommandFlagLayer:
+      FlagLayerCommand();
+      break;
     case kCommandTitleText:
       if (text != nullptr && std::strlen(text) < sizeof m_TitleText - 1)
         std::snprintf(m_TitleText, sizeof m_TitleText, "%s", text);
@@ -231,6 +282,9 @@ int CGameApp::OnCommand(int command, uintptr_t data, uintptr_t out) {
     case kCommandGetTitleText:
       if (data != 0) std::snprintf(reinterpret_cast<char*>(data), 256, "%s", m_TitleText);
       break;
+    case kCommandPlayTimeNotice:
+      PlayTimeNoticeCommand(text, out);
+      break;
     case kCommandInputActive:
       InputActiveFlag() = data == 0 ? 1 : 0;
       break;
@@ -238,4 +292,33 @@ int CGameApp::OnCommand(int command, uintptr_t data, uintptr_t out) {
       break;
   }
   return -1;
+}
+
+// data 1 asks for the state (written to the integer at out); data 2 asks for state out, which
+// is nothing to do when it holds already; anything else toggles.
+void CGameApp::FullScreenCommand(uintptr_t data, uintptr_t out) {
+  CDisplayMode& display = m_Services.DisplayMode();
+  if (data == kFullScreenQuery) {
+    if (out != 0) *reinterpret_cast<int32_t*>(out) = display.IsFullScreen();
+    return;
+  }
+  if (data == kFullScreenWanted && out == static_cast<uintptr_t>(display.IsFullScreen())) return;
+  const HWND window = m_Services.MainWindow();
+  SetMenu(window, nullptr);
+  display.Toggle(window, kPictureWidth, kPictureHeight, kFullScreenBits, kFallbackFrequency);
+  const int32_t state = display.IsFullScreen();
+  if (IScene* scene = m_Services.Scene())
+    scene->Notify(kSceneNotifyFullScreen, kSceneFullScreenKind, state, 0);
+  m_Services.ChatManager().SetFullScreen(state);
+}
+
+void CGameApp::FlagLayerCommand() {
+  if (ITerrainView* view = m_Services.MapView()) ToggleFlagLayer(*view, m_FlagsBitmap);
+}
+
+void CGameApp::PlayTimeNoticeCommand(const char* text, uintptr_t out) {
+  m_NoticeText[0] = '\0';
+  if (text == nullptr) return;
+  m_NoticeColour = static_cast<Colour565>(out & 0xFFFF);
+  FormatPlayTimeNotice(text, m_NoticeText, sizeof m_NoticeText);
 }

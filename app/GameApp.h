@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "app/AppServices.h"
 #include "app/FramePacer.h"
 #include "app/InfoLine.h"
 #include "diag/TraceHelper.h"
@@ -20,7 +21,10 @@ class ITTFont;
 
 class CGameApp final : public IGameApp, private IFrameWork {
  public:
+  // The program's application, on ProgramAppServices().
   CGameApp() = default;
+  // An application whose input routing and commands reach services (which outlive it).
+  explicit CGameApp(IAppServices& services) : m_Services(services) {}
   ~CGameApp() override;
   CGameApp(const CGameApp&) = delete;
   CGameApp& operator=(const CGameApp&) = delete;
@@ -47,6 +51,7 @@ class CGameApp final : public IGameApp, private IFrameWork {
   const char* GetClockText() const;
   const char* GetPingText() const;
   const char* GetNoticeText() const { return m_NoticeText; }
+  Colour565 NoticeColour() const { return m_NoticeColour; }
 
   const char* TitleText() const { return m_TitleText; }
   const FrameStats& Stats() const { return m_Pacer.Stats(); }
@@ -60,6 +65,10 @@ class CGameApp final : public IGameApp, private IFrameWork {
   void ScrollToPlayer();
   void FollowChatWindows(const GameMessage& message);
   void RouteMouse(IInputDriver& input, const GameMessage& message);
+  void RouteKeyDown(IInputDriver& input, const GameMessage& message);
+  void FullScreenCommand(uintptr_t data, uintptr_t out);
+  void FlagLayerCommand();
+  void PlayTimeNoticeCommand(const char* text, uintptr_t out);
   void PresentAndSwap();
 
   int InitModules();
@@ -68,6 +77,7 @@ class CGameApp final : public IGameApp, private IFrameWork {
   void LoadVersionText(const char* workDir);
   static DWORD WINAPI CursorThread(LPVOID app);
 
+  IAppServices& m_Services = ProgramAppServices();
   CCursorDrawer m_cd;
   ICanvas* m_FirstCanvas = nullptr;
   ICanvas* m_SecondCanvas = nullptr;

@@ -1,0 +1,30 @@
+#include "app/AppServices.h"
+
+#include "app/TimerAxisTunner.h"
+#include "chatwnd/ChatMgr.h"
+#include "host/Global.h"
+#include "shell/DisplayMode.h"
+#include "world/MapViewHelper.h"
+
+namespace {
+
+class CProgramAppServices final : public IAppServices {
+ public:
+  IScene* Scene() override { return TheGlobal().Scene(); }
+  IInputDriver* InputDriver() override { return TheGlobal().GetInputDriver(); }
+  ITerrainView* MapView() override { return TheGlobal().MapView(); }
+  HWND MainWindow() override { return TheGlobal().MainWindow(); }
+  int32_t IsCursorOnMap(TerrainPoint* result) override {
+    return TheMapViewHelper().IsCursorOnMap(result);
+  }
+  ChatMgr& ChatManager() override { return ChatMgr::Instance(); }
+  CDisplayMode& DisplayMode() override { return CDisplayMode::Instance(); }
+  CTimerAxisTunner& Tuner() override { return TheTimerAxisTunner(); }
+};
+
+}  // namespace
+
+IAppServices& ProgramAppServices() {
+  static CProgramAppServices services;
+  return services;
+}

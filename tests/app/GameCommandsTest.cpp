@@ -1,0 +1,451 @@
+// The game application's input routing and numbered commands on services of the test's own:
+// an input module, scene and map view that record what they get, a chat-window manager and a
+// display mode on display settings that offer one 800 x 600 x 16 mode, and a timer tuner on a
+// recording axis.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/AppServices.h"
+#include "app/FlagLayer.h"
+#include "app/GameApp.h"
+#include "app/TimerAxisTunner.h"
+#include "chatwnd/ChatHost.h"
+#include "chatwnd/ChatMgr.h"
+#include "sdk/IInputDriver.h"
+#include "sdk/IScene.h"
+#include "sdk/ITerrainView.h"
+#include "sdk/ITimerAxis.h"
+#include "shell/DisplayMode.h"
+#include "shell/ShellState.h"
+
+namespace {
+
+struct InputCall {
+  std::string operation;
+  uint32_t first, second, third;
+  bool operator==(const InputCall& other) const {
+    return operation == other.operation && first == other.first && second == other.second &&
+           third == other.third;
+  }
+};
+
+class RecordingInput final : public IInputDriver {
+ public:
+  int32_t OnLButtonUp(uint32_t w, uint32_t l) override { return Keep("LButtonUp", w, l); }
+  int32_t OnLButtonDown(uint32_t w, uint32_t l) override { return Keep("LButtonDown", w, l); }
+  int32_t OnRButtonDown(uint32_t w, uint32_t l) override { return Keep("RButtonDown", w, l); }
+  int32_t OnRButtonUp(uint32_t w, uint32_t l) override { return Keep("RButtonUp", w, l); }
+  int32_t OnMouseMove(uint32_t w, uint32_t l) override { return Keep("MouseMove", w, l); }
+  int32_t OnKeyDown(uint32_t w, uint32_t l) override {
+    Keep("KeyDown", w, l);
+    return keyDownResult;
+  }
+  int32_t OnKeyUp(uint32_t w, uint32_t l) override { return Keep("KeyUp", w, l); }
+  int32_t FilterCommand(int32_t command, uintptr_t data, uintptr_t out) override {
+    calls.push_back({"Filter", static_cast<uint32_t>(command), static_cast<uint32_t>(data),
+                     static_cast<uint32_t>(out)});
+    return filterResult;
+  }
+  void Release() override {}
+  void RegisterReceiver(IDataReceiver*, int32_t, int32_t) override {}
+  void SetPumping(int32_t) override {}
+
+  std::vector<InputCall> calls;
+  int32_t keyDownResult = 1;
+  int32_t filterResult = 1;
+
+ private:
+  int32_t Keep(const char* operation, uint32_t w, uint32_t l) {
+    calls.push_back({operation, w, l, 0});
+    return 0;
+  }
+};
+
+struct Notification {
+  int32_t code, kind, value, reserved;
+};
+
+class RecordingScene final : public IScene {
+ public:
+  int32_t OnMessage(uint32_t message, uint32_t, uint32_t) override {
+    seen.push_back(message);
+    return passes;
+  }
+  void Notify(int32_t code, int32_t kind, int32_t value, int32_t reserved) override {
+    notifications.push_back({code, kind, value, reserved});
+  }
+  std::vector<uint32_t> seen;
+  std::vector<Notification> notifications;
+  int32_t passes = 1;
+};
+
+struct LayerCall {
+  int32_t shown, hidden;
+  IBitmap* bitmap;
+};
+
+class LayeredView final : public ITerrainView {
+ public:
+  const RECT* GetViewRect() override { return &m_Rect; }
+  void CenterOn(int32_t, int32_t) override {}
+  void Draw(ICanvas*, ITTFont*) override {}
+  void ScreenToMap(POINT, TerrainPoint*) override {}
+  int32_t TestPosition(const TerrainPoint*) override { return 1; }
+  void SetLayer(int32_t shown, int32_t hidden, IBitmap* bitmap) override {
+    layerCalls.push_back({shown, hidden, bitmap});
+  }
+  int32_t GetLayerState(int32_t layer) override { return layer == 1 ? firstState : secondState; }
+  void Release() override {}
+  void OnF9Key(int32_t) override {}
+
+  int32_t firstState = 0;
+  int32_t secondState = 0;
+  std::vector<LayerCall> layerCalls;
+
+ private:
+  RECT m_Rect{0, 0, 800, 600};
+};
+
+// A chat host with nothing outside: no desktop, no chat client.
+class QuietChatHost final : public IChatHost {
+ public:
+  XDesktop* Desktop() override { return nullptr; }
+  IParley* Parley() override { return nullptr; }
+  bool IsFullScreen() override { return false; }
+  void OnMessage(const GameMessage&) override {}
+};
+
+// One 800 x 600 x 16 mode at 60 Hz on a 60 Hz desktop; every change succeeds.
+class OneModeDisplay final : public IDisplaySettings {
+ public:
+  bool Enumerate(DWORD index, DEVMODEA* mode) override {
+    if (index != ENUM_CURRENT_SETTINGS && index > 0) return false;
+    const bool current = index == ENUM_CURRENT_SETTINGS;
+    mode->dmPelsWidth = current ? 1280 : 800;
+    mode->dmPelsHeight = current ? 1024 : 600;
+    mode->dmBitsPerPel = current ? 32 : 16;
+    mode->dmDisplayFrequency = 60;
+    return true;
+  }
+  bool Change(DEVMODEA*, DWORD) override {
+    ++changes;
+    return true;
+  }
+  int changes = 0;
+};
+
+struct TimerCall {
+  std::string operation;
+  uint32_t id;
+  ITimerSink* sink;
+  uint32_t interval;
+  std::string name;
+};
+
+class RecordingAxis final : public ITimerAxis {
+ public:
+  void CheckTimers() override {}
+  int32_t SetTimer(uint32_t id, ITimerSink* sink, uint32_t interval, const char* name) override {
+    calls.push_back({"Set", id, sink, interval, name != nullptr ? name : ""});
+    return 1;
+  }
+  void KillTimer(uint32_t id, ITimerSink* sink) override { calls.push_back({"Kill", id, sink, 0, ""}); }
+  uint32_t GetTime() override { return 0; }
+  void Release() override {}
+  std::vector<TimerCall> calls;
+};
+
+class AxisOnlyTunerHost final : public ITunerHost {
+ public:
+  explicit AxisOnlyTunerHost(ITimerAxis* axis) : m_Axis(axis) {}
+  uint32_t TickCount() override { return 5000; }
+  ITimerAxis* TimerAxis() override { return m_Axis; }
+  ITimerAxisAux* AuxClock() override { return nullptr; }
+  ITraceHelper* Trace() override { return &m_Trace; }
+
+ private:
+  ITimerAxis* m_Axis;
+  ITraceHelper m_Trace;
+};
+
+class TestServices final : public IAppServices {
+ public:
+  TestServices() : chat(chatHost), display(settings, &m_Trace), tunerHost(&axis), tuner(tunerHost) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "GameCommandsTestWindow";
+    RegisterClassA(&windowClass);
+    window = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP | WS_VISIBLE, 20, 30, 894,
+                             678, nullptr, nullptr, windowClass.hInstance, nullptr);
+  }
+  ~TestServices() { DestroyWindow(window); }
+
+  IScene* Scene() override { return withScene ? &scene : nullptr; }
+  IInputDriver* InputDriver() override { return withInput ? &input : nullptr; }
+  ITerrainView* MapView() override { return withMapView ? &mapView : nullptr; }
+  HWND MainWindow() override { return window; }
+  int32_t IsCursorOnMap(TerrainPoint*) override { return cursorOnMap; }
+  ChatMgr& ChatManager() override { return chat; }
+  CDisplayMode& DisplayMode() override { return display; }
+  CTimerAxisTunner& Tuner() override { return tuner; }
+
+  RecordingInput input;
+  RecordingScene scene;
+  LayeredView mapView;
+  bool withScene = true;
+  bool withInput = true;
+  bool withMapView = true;
+  int32_t cursorOnMap = 1;
+  QuietChatHost chatHost;
+  ChatMgr chat;
+  OneModeDisplay settings;
+  CDisplayMode display;
+  RecordingAxis axis;
+  AxisOnlyTunerHost tunerHost;
+  CTimerAxisTunner tuner;
+  HWND window = nullptr;
+
+ private:
+  ITraceHelper m_Trace;
+};
+
+GameMessage Message(HWND window, uint32_t message, uint32_t wParam, uint32_t lParam) {
+  return GameMessage{static_cast<uint32_t>(reinterpret_cast<uintptr_t>(window)), message, wParam,
+                     lParam, 0, 0, 0};
+}
+
+class GameCommands : public ::testing::Test {
+ protected:
+  void Send(uint32_t message, uint32_t wParam, uint32_t lParam = 0) {
+    const GameMessage record = Message(services.window, message, wParam, lParam);
+    app.OnMessage(&record);
+  }
+  std::vector<InputCall> InputCallsNamed(const char* operation) const {
+    std::vector<InputCall> named;
+    for (const InputCall& call : services.input.calls)
+      if (call.operation == operation) named.push_back(call);
+    return named;
+  }
+  // The display went full screen through the command: the scene and the chat-window manager
+  // were told the state.
+  void ExpectFullScreenAnnounced(int32_t state, size_t notifications) {
+    EXPECT_EQ(services.display.IsFullScreen(), state);
+    EXPECT_EQ(services.chat.IsFullScreen(), state);
+    ASSERT_EQ(services.scene.notifications.size(), notifications);
+    const Notification& last = services.scene.notifications.back();
+    EXPECT_EQ(last.code, 183);
+    EXPECT_EQ(last.kind, 4);
+    EXPECT_EQ(last.value, state);
+    EXPECT_EQ(last.reserved, 0);
+  }
+
+  TestServices services;
+  CGameApp app{services};
+};
+
+TEST_F(GameCommands, MouseInputReachesTheInputModuleOnlyOverTheMap) {
+  struct Case {
+    uint32_t message;
+    const char* operation;
+  };
+  const Case cases[] = {{WM_LBUTTONUP, "LButtonUp"},     {WM_LBUTTONDOWN, "LButtonDown"},
+                        {WM_RBUTTONDOWN, "RButtonDown"}, {WM_RBUTTONUP, "RButtonUp"},
+                        {WM_MOUSEMOVE, "MouseMove"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.operation);
+    services.input.calls.clear();
+    services.cursorOnMap = 0;
+    Send(c.message, 0x11, 0x00220033);
+    EXPECT_TRUE(services.input.calls.empty());
+    services.cursorOnMap = 1;
+    Send(c.message, 0x11, 0x00220033);
+    EXPECT_EQ(services.input.calls, (std::vector<InputCall>{{c.operation, 0x11, 0x00220033, 0}}));
+  }
+}
+
+TEST_F(GameCommands, TheSceneSeesMessagesFirstAndCanStopThem) {
+  Send(WM_PAINT, 0);
+  Send(WM_DISPLAYCHANGE, 0);
+  EXPECT_TRUE(services.scene.seen.empty());
+  services.scene.passes = 0;
+  Send(WM_KEYDOWN, VK_F11);
+  Send(WM_SYSKEYUP, VK_RETURN);
+  EXPECT_EQ(services.scene.seen, (std::vector<uint32_t>{WM_KEYDOWN, WM_SYSKEYUP}));
+  EXPECT_TRUE(services.input.calls.empty());
+  EXPECT_EQ(services.display.IsFullScreen(), 0);
+}
+
+TEST_F(GameCommands, KeysGoToTheInputModuleAndMessage4026BecomesCommand2530) {
+  Send(WM_KEYDOWN, 'A', 0x001E0001);
+  Send(WM_KEYUP, 'B', 0x00300001);
+  Send(4026, 0x77, 0x88);
+  EXPECT_EQ(services.input.calls,
+            (std::vector<InputCall>{{"KeyDown", 'A', 0x001E0001, 0},
+                                    {"KeyUp", 'B', 0x00300001, 0},
+                                    {"Filter", 2530, 0x77, 0x88}}));
+}
+
+TEST_F(GameCommands, F11LetThroughByTheInputModuleTogglesFullScreen) {
+  services.input.keyDownResult = 0;
+  Send(WM_KEYDOWN, VK_F11);
+  EXPECT_EQ(services.display.IsFullScreen(), 0);
+  services.input.keyDownResult = 1;
+  Send(WM_KEYDOWN, VK_F10);
+  EXPECT_EQ(services.display.IsFullScreen(), 0);
+  EXPECT_TRUE(InputCallsNamed("Filter").empty());
+
+  Send(WM_KEYDOWN, VK_F11);
+  EXPECT_EQ(InputCallsNamed("Filter"), (std::vector<InputCall>{{"Filter", 1016, 0, 0}}));
+  ExpectFullScreenAnnounced(1, 1);
+  Send(WM_KEYDOWN, VK_F11);
+  ExpectFullScreenAnnounced(0, 2);
+}
+
+TEST_F(GameCommands, AltEnterTogglesFullScreenEvenWithoutAnInputModule) {
+  Send(WM_SYSKEYUP, 'X');
+  EXPECT_EQ(services.display.IsFullScreen(), 0);
+  Send(WM_SYSKEYUP, VK_RETURN);
+  ExpectFullScreenAnnounced(1, 1);
+  services.withInput = false;
+  Send(WM_SYSKEYUP, VK_RETURN);
+  ExpectFullScreenAnnounced(0, 2);
+}
+
+TEST_F(GameCommands, FullScreenCommandReportsOrReachesTheWantedState) {
+  int32_t state = 7;
+  EXPECT_EQ(app.OnCommand(1016, 1, reinterpret_cast<uintptr_t>(&state)), -1);
+  EXPECT_EQ(state, 0);
+  EXPECT_EQ(app.OnCommand(1016, 1, 0), -1);  // no place for the answer: nothing happens
+
+  EXPECT_EQ(app.OnCommand(1016, 2, 0), -1);  // already windowed
+  EXPECT_EQ(services.settings.changes, 0);
+  EXPECT_TRUE(services.scene.notifications.empty());
+
+  EXPECT_EQ(app.OnCommand(1016, 2, 1), -1);
+  ExpectFullScreenAnnounced(1, 1);
+  EXPECT_EQ(app.OnCommand(1016, 2, 1), -1);  // already full screen
+  EXPECT_EQ(services.scene.notifications.size(), 1u);
+  EXPECT_EQ(app.OnCommand(1016, 1, reinterpret_cast<uintptr_t>(&state)), -1);
+  EXPECT_EQ(state, 1);
+
+  services.withScene = false;
+  EXPECT_EQ(app.OnCommand(1016, 0, 0), -1);
+  EXPECT_EQ(services.display.IsFullScreen(), 0);
+  EXPECT_EQ(services.chat.IsFullScreen(), 0);
+}
+
+TEST_F(GameCommands, AVetoingInputModuleStopsEveryCommand) {
+  app.OnCommand(1111, reinterpret_cast<uintptr_t>("旧标题"), 0);
+  app.OnCommand(1115, reinterpret_cast<uintptr_t>("旧通知"), 0x1234);
+  InputActiveFlag() = 0;
+  services.input.filterResult = 0;
+  services.mapView.firstState = kLayerShown;
+  EXPECT_EQ(app.OnCommand(1016, 0, 0), 0);
+  EXPECT_EQ(app.OnCommand(1017, 0, 0), 0);
+  EXPECT_EQ(app.OnCommand(1111, reinterpret_cast<uintptr_t>("新标题"), 0), 0);
+  EXPECT_EQ(app.OnCommand(1115, 0, 0), 0);
+  EXPECT_EQ(app.OnCommand(4999, 0, 0), 0);
+  EXPECT_EQ(services.display.IsFullScreen(), 0);
+  EXPECT_TRUE(services.mapView.layerCalls.empty());
+  EXPECT_STREQ(app.TitleText(), "旧标题");
+  EXPECT_STREQ(app.GetNoticeText(), "旧通知");
+  EXPECT_EQ(InputActiveFlag(), 0);
+  EXPECT_TRUE(services.axis.calls.empty());
+}
+
+TEST_F(GameCommands, Command2528StartsTheTunerOnlyWhenVetoed) {
+  EXPECT_EQ(app.OnCommand(2528, 0, 0), -1);
+  EXPECT_TRUE(services.axis.calls.empty());
+  services.input.filterResult = 0;
+  EXPECT_EQ(app.OnCommand(2528, 0, 0), 0);
+  ASSERT_EQ(services.axis.calls.size(), 1u);
+  const TimerCall& set = services.axis.calls[0];
+  EXPECT_EQ(set.operation, "Set");
+  EXPECT_EQ(set.id, 0u);
+  EXPECT_EQ(set.sink, &services.tuner);
+  EXPECT_EQ(set.interval, 3000u);
+  EXPECT_EQ(set.name, "CTimerAxisTunner::Start");
+}
+
+TEST_F(GameCommands, PlayTimeNoticeTakesItsColourFromTheLowHalfOfOut) {
+  EXPECT_EQ(app.OnCommand(1115, reinterpret_cast<uintptr_t>("剩余时长2小时,明天"), 0xABCD07E0), -1);
+  EXPECT_STREQ(app.GetNoticeText(), "您今天获赠的免费时长还有2小时明天");
+  EXPECT_EQ(app.NoticeColour(), 0x07E0);
+  EXPECT_EQ(app.OnCommand(1115, 0, 0x1F), -1);
+  EXPECT_STREQ(app.GetNoticeText(), "");
+  EXPECT_EQ(app.NoticeColour(), 0x07E0);  // kept: there is no notice to colour
+}
+
+TEST_F(GameCommands, FlagLayerCommandWorksOnTheMapView) {
+  services.mapView.firstState = kLayerShown;
+  EXPECT_EQ(app.OnCommand(1017, 0, 0), -1);
+  ASSERT_EQ(services.mapView.layerCalls.size(), 2u);
+  EXPECT_EQ(services.mapView.layerCalls[0].shown, 0);
+  EXPECT_EQ(services.mapView.layerCalls[0].hidden, 1);
+  EXPECT_EQ(services.mapView.layerCalls[1].shown, 2);
+  EXPECT_EQ(services.mapView.layerCalls[1].hidden, 0);
+  EXPECT_EQ(services.mapView.layerCalls[1].bitmap, app.FlagsBitmap());
+  services.withMapView = false;
+  EXPECT_EQ(app.OnCommand(1017, 0, 0), -1);
+  EXPECT_EQ(services.mapView.layerCalls.size(), 2u);
+}
+
+TEST(FlagLayer, FlipsLayerOneAndShowsLayerTwoWithTheFlags) {
+  struct Case {
+    int32_t firstState, secondState;
+    LayerCall first, second;
+  };
+  IBitmap* const flags = reinterpret_cast<IBitmap*>(uintptr_t{0x5150});
+  const Case cases[] = {
+      {0, 0, {1, 0, nullptr}, {2, 0, flags}},
+      {kLayerShown, 0, {0, 1, nullptr}, {2, 0, flags}},
+      {0, kLayerShown, {1, 0, nullptr}, {0, 2, nullptr}},
+      {kLayerShown, kLayerShown, {0, 1, nullptr}, {0, 2, nullptr}},
+      {1, 1, {1, 0, nullptr}, {2, 0, flags}},  // any state but 2 counts as hidden
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.firstState << "/" << c.secondState);
+    LayeredView view;
+    view.firstState = c.firstState;
+    view.secondState = c.secondState;
+    ToggleFlagLayer(view, flags);
+    ASSERT_EQ(view.layerCalls.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      const LayerCall& expected = i == 0 ? c.first : c.second;
+      EXPECT_EQ(view.layerCalls[i].shown, expected.shown);
+      EXPECT_EQ(view.layerCalls[i].hidden, expected.hidden);
+      EXPECT_EQ(view.layerCalls[i].bitmap, expected.bitmap);
+    }
+  }
+}
+
+TEST_F(GameCommands, TitleTextPingAndInputActiveCommands) {
+  const std::string longTitle(600, 'T');
+  app.OnCommand(1111, reinterpret_cast<uintptr_t>("区一 世界二"), 0);
+  app.OnCommand(1111, reinterpret_cast<uintptr_t>(longTitle.c_str()), 0);
+  EXPECT_STREQ(app.TitleText(), "区一 世界二");
+
+  const std::string title300(300, 'x');
+  app.OnCommand(1111, reinterpret_cast<uintptr_t>(title300.c_str()), 0);
+  char copy[400];
+  std::memset(copy, '#', sizeof copy);
+  app.OnCommand(1113, reinterpret_cast<uintptr_t>(copy), 0);
+  EXPECT_EQ(std::string(copy), std::string(255, 'x'));
+
+  app.OnCommand(1112, 87, 0);
+  EXPECT_STREQ(app.GetPingText(), "Ping: 87");
+
+  InputActiveFlag() = 0;
+  app.OnCommand(4999, 0, 0);
+  EXPECT_EQ(InputActiveFlag(), 1);
+  app.OnCommand(4999, 3, 0);
+  EXPECT_EQ(InputActiveFlag(), 0);
+}
+
+}  // namespace
