@@ -22,7 +22,6 @@
 #include "sdk/XDesktop.h"
 #include "shell/DisplayMode.h"
 #include "shell/ShellState.h"
-#include "world/MapViewHelper.h"
 
 namespace {
 
@@ -52,7 +51,8 @@ struct HotKey {
 };
 constexpr HotKey kHotKeys[] = {{VK_F11, kCommandFullScreen}};
 
-// The full-screen mode and the refresh rate used when the chosen mode reports none.
+// The full-screen mode, and the refresh rate used where the desktop or the chosen mode reports
+// none.
 constexpr int32_t kPictureWidth = 800;
 constexpr int32_t kPictureHeight = 600;
 constexpr int32_t kFullScreenBits = 16;
