@@ -80,7 +80,7 @@ void PaintCentredText(IBitmap* surface, ITTFont* font, int32_t centreX, int32_t 
 
 void PaintTitlePlate(ICanvas* canvas) {
   const int32_t centreX = canvas->GetWidth() / 2;
-  const int32_t top = canvas->GetHeight() / 3 - kPlateHeight / 2;
+  const int32_t top = canvas->GetHeight() / 5 - kPlateHeight / 2;  // above the chat panes
   const RECT plate{centreX - kPlateWidth / 2, top, centreX + kPlateWidth / 2, top + kPlateHeight};
   canvas->FillRect(&plate, kPlateFill, kFillBlended, kPlateAlpha);
   const RECT edges[] = {{plate.left, plate.top, plate.right, plate.top + 1},
@@ -108,8 +108,12 @@ void PaintBackdrop(ICanvas* canvas) {
 
 }  // namespace
 
-int32_t CScene::OnMessage(uint32_t message, uint32_t, uint32_t) {
+// Keyboard messages are recorded, so that tests see which keys reach the game.
+int32_t CScene::OnMessage(uint32_t message, uint32_t argument1, uint32_t) {
   if (message == kSceneEventDrawFrame) DrawFrame();
+  if (message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN ||
+      message == WM_SYSKEYUP)
+    standin::Record("key Realm 0x%X 0x%X", message, argument1);
   return 1;
 }
 
