@@ -9,9 +9,8 @@
 
 class IThingRegistry;
 
-// Class ids the stand-in tells apart.
+// The class id of the player's thing (the one the game's player object follows).
 constexpr uint32_t kThingClassPlayer = 1;
-constexpr uint32_t kThingClassCreature = 2;
 
 // Main-action codes the stand-in acts on.
 constexpr uint32_t kActionWalk = 1;  // x, y, direction, duration ms
