@@ -10,7 +10,7 @@
 
 namespace {
 
-// The quoted items of a command line after its first word, in order.
+// The next double-quoted item from cursor on (its text without the quotes); cursor moves past it.
 std::string NextQuoted(const char*& cursor) {
   const char* open = std::strchr(cursor, '"');
   if (open == nullptr) {
@@ -23,6 +23,7 @@ std::string NextQuoted(const char*& cursor) {
   return std::string(open + 1, close);
 }
 
+// The rest of a command line after its first word (the program's own name).
 const char* AfterFirstWord(const char* commandLine) {
   const char* cursor = commandLine;
   if (*cursor == '"') {

@@ -54,10 +54,11 @@ class Reporter {
   Reporter& operator=(const Reporter&) = delete;
 
   bool Started() const { return id_ != 0; }
-  // Reads the report box, presses OK and waits for the reporter to end.
+  // Reads the report box, presses OK and waits for the reporter to end. Under Wine the box of a
+  // reporter started by a console program can take about ten seconds to appear.
   ReporterBox Close() {
     ReporterBox result;
-    result.box = testsupport::WaitForMessageBox(id_, 20000);
+    result.box = testsupport::WaitForMessageBox(id_, 40000);
     if (result.box.window != nullptr) testsupport::PressButton(result.box.window);
     result.ended = WaitForSingleObject(process_, 20000) == WAIT_OBJECT_0;
     return result;
