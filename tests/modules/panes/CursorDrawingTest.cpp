@@ -115,9 +115,8 @@ TEST_F(CursorFolder, DrawsHandPictureWithItsKeyAtPositionMinusHotSpot) {
   XCursor* cursor = Cursor();
   XCursorImage* image = cursor->GetImage();
   ASSERT_NE(image, nullptr);
-  if (image->GetWidth() == 11) GTEST_SKIP() << "Easel.dll does not decode TGA images yet";
-  EXPECT_EQ(image->GetWidth(), 3);
-  EXPECT_EQ(image->GetHeight(), 2);
+  ASSERT_EQ(image->GetWidth(), 3);
+  ASSERT_EQ(image->GetHeight(), 2);
 
   HMODULE easel = LoadLibraryA("Easel.dll");
   ASSERT_NE(easel, nullptr);
