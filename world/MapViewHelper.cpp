@@ -17,7 +17,7 @@ namespace {
 constexpr int32_t kViewWidth = 800;
 constexpr int32_t kViewHeight = 600;
 
-// The three files of a map, released only on the success path.
+// The three files of a map (each may be missing).
 struct MapFiles {
   IVaultFile* worldMap = nullptr;
   IVaultFile* map = nullptr;
@@ -84,6 +84,9 @@ int32_t CMapViewHelper::LoadMapFiles(int32_t mapId, int32_t x, int32_t y) {
   g_TerrainHelper.Create(files.map, files.ai, files.worldMap, gridFolder, record->mapName, &view,
                          &miniMap, miniMapPath, record->useDynamic, record->miniMapRate,
                          m_Host.ItemFactory(), trace);
+  // The view has read what it needs: the files and the file system end on either path.
+  files.Release();
+  vault->Release();
   ITerrainView* mapView = g_TerrainHelper.Interface();
   if (mapView == nullptr) {
     LogMessageColored(m_Host.Trace(), kWorldTraceColour, "Load Map (MAP ID = %d[%s])FAILED!",
@@ -91,8 +94,6 @@ int32_t CMapViewHelper::LoadMapFiles(int32_t mapId, int32_t x, int32_t y) {
     return 0;
   }
   m_Host.SetMapView(mapView);
-  files.Release();
-  vault->Release();
   m_CurrentMapId = mapId;
   return 1;
 }

@@ -222,6 +222,8 @@ TEST(MapLoading, AMapViewThatCannotBeMadeIsTracedWithTheMapsName) {
   const std::vector<std::string> created = Starting(folder.ModuleLog(), "create Terrain");
   ASSERT_EQ(created.size(), 1u);
   EXPECT_NE(created[0].find("files=011"), std::string::npos) << created[0];
+  // The file system does not outlive the failed load.
+  EXPECT_EQ(Starting(folder.ModuleLog(), "release Vault"), std::vector<std::string>{"release Vault"});
 }
 
 class ViewDouble final : public ITerrainView {
