@@ -101,7 +101,11 @@ TEST(ClientWorld, ASessionPlayedBySteerBuildsTheWorldThroughTheThingFactory) {
   const std::vector<std::string> modules = folder.ModuleLog();
   EXPECT_TRUE(Has(modules, "session Steer finished dispatched=5 undelivered=0 malformed=1"));
 
-  // Things leave the registry themselves when the world clears them.
+  // A thing leaves the registry itself when it ends (Beings finds it through the program's
+  // GetClientWorld export); the world clears the rest.
+  wolf->Release();
+  EXPECT_EQ(world.Things().Count(), 1u);
+  EXPECT_EQ(world.Things().Find(0x0000000700000002ull), nullptr);
   world.ClearThings();
   EXPECT_EQ(world.Things().Count(), 0u);
   TheGlobal().SetClientWorld(nullptr);
