@@ -175,7 +175,7 @@ class AxisOnlyTunerHost final : public ITunerHost {
 
 class TestServices final : public IAppServices {
  public:
-  TestServices() : chat(chatHost), display(settings, &m_Trace), tunerHost(&axis), tuner(tunerHost) {
+  TestServices() : chat(chatHost), display(settings, &trace), tunerHost(&axis), tuner(tunerHost) {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -205,14 +205,12 @@ class TestServices final : public IAppServices {
   QuietChatHost chatHost;
   ChatMgr chat;
   OneModeDisplay settings;
+  ITraceHelper trace;  // no service: the display's lines go to the debugger output
   CDisplayMode display;
   RecordingAxis axis;
   AxisOnlyTunerHost tunerHost;
   CTimerAxisTunner tuner;
   HWND window = nullptr;
-
- private:
-  ITraceHelper m_Trace;
 };
 
 GameMessage Message(HWND window, uint32_t message, uint32_t wParam, uint32_t lParam) {
