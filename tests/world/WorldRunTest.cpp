@@ -118,9 +118,15 @@ TEST(WorldRun, TheSampleSessionLoadsBothMapsAndShowsTheThingsOnTheMap) {
   Sleep(2500);  // the things are made within a second of the map; a few frames drawn since
   const Picture picture = Capture(window);
   SaveBmp(picture, std::string(ZO_WORLD_WORK_WINDOWS) + "\\world_run.bmp");
-  // The player's marker (yellow), the creatures' (red), the mini-map's border (gold) and the
-  // plaza's grey cobbles of map 1.
-  EXPECT_GE(CountColour(picture, 240, 255, 200, 235, 20, 60), 100);
+  // The player's marker (yellow) in the middle of the picture, as the view follows the player;
+  // the creatures' (red), the mini-map's border (gold) and the plaza's grey cobbles of map 1.
+  Picture middle;
+  middle.width = 80;
+  middle.height = 80;
+  for (int y = picture.height / 2 - 40; y < picture.height / 2 + 40; ++y)
+    for (int x = picture.width / 2 - 40; x < picture.width / 2 + 40; ++x)
+      middle.pixels.push_back(picture.pixels[static_cast<size_t>(y) * picture.width + x]);
+  EXPECT_GE(CountColour(middle, 250, 255, 218, 228, 36, 46), 100);
   EXPECT_GE(CountColour(picture, 200, 235, 30, 64, 25, 56), 100);
   EXPECT_GE(CountColour(picture, 190, 210, 168, 184, 88, 104), 300);
   EXPECT_GE(CountColour(picture, 120, 200, 120, 200, 110, 190), 100000);
