@@ -33,6 +33,10 @@ bool CChatClient::PanesAreIndependent() {
 
 void CChatClient::Draw(ICanvas* canvas) {
   if (canvas == nullptr) return;
+  if (!m_ChatWindowOpened && m_ChatMgr != nullptr && m_ChatMgr->IsIndependentStyle() != 0) {
+    m_ChatWindowOpened = true;
+    m_ChatMgr->SetVisible(SW_SHOW);
+  }
   if (!PanesAreIndependent()) XDesktop::GetInstance()->DrawTo(canvas);
   m_Banner.Draw(canvas, GetTickCount());
 }

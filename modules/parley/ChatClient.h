@@ -15,7 +15,8 @@ class CChatClient final : public IParley {
 
   void Release() override;
   // Draws the toolkit's windows (unless the panes live in the independent chat window) and the
-  // current notice banner.
+  // current notice banner. The first frame with the panes in the independent style shows the
+  // independent chat window (the client opens its chat once the game draws).
   void Draw(ICanvas* canvas) override;
   void AttachChatMgr(IChatMgr* manager) override { m_ChatMgr = manager; }
   // Kind 2: a line in the system pane and the banner; any other kind: a line in the normal
@@ -29,5 +30,6 @@ class CChatClient final : public IParley {
   bool PanesAreIndependent();
 
   IChatMgr* m_ChatMgr = nullptr;
+  bool m_ChatWindowOpened = false;
   NoticeBanner m_Banner;
 };

@@ -22,14 +22,18 @@ namespace {
 class StyleChatMgr final : public IChatMgr {
  public:
   explicit StyleChatMgr(uint8_t independent) : m_Independent(independent) {}
-  void SetVisible(int32_t) override {}
+  void SetVisible(int32_t showCommand) override { m_Shown.push_back(showCommand); }
   void SetIndependentStyle(int32_t) override {}
   uint8_t IsIndependentStyle() override { return m_Independent; }
   void SetFullScreen(int32_t) override {}
   int32_t IsFullScreen() override { return 0; }
 
+  void SetIndependent(uint8_t independent) { m_Independent = independent; }
+  const std::vector<int32_t>& Shown() const { return m_Shown; }
+
  private:
   uint8_t m_Independent;
+  std::vector<int32_t> m_Shown;
 };
 
 XWindow* Pane(int id) { return XDesktop::GetInstance()->GetWindowById(id); }
@@ -212,6 +216,20 @@ TEST_F(Parley, DrawsThePanesOnlyWhileTheyLiveInTheGamePicture) {
     EXPECT_EQ(drawn, c.panesDrawn);
   }
   m_Client->Draw(nullptr);  // nothing to draw on: nothing happens
+}
+
+// The client opens the independent chat window once, at its first frame in that style; later
+// frames leave showing and hiding to the player (boss key, style changes).
+TEST_F(Parley, OpensTheIndependentChatWindowAtItsFirstFrameInThatStyle) {
+  StyleChatMgr manager(0);
+  m_Client->AttachChatMgr(&manager);
+  RecordingCanvas canvas;
+  m_Client->Draw(&canvas);
+  EXPECT_TRUE(manager.Shown().empty()) << "normal style: the panes are in the game picture";
+  manager.SetIndependent(1);
+  m_Client->Draw(&canvas);
+  m_Client->Draw(&canvas);
+  EXPECT_EQ(manager.Shown(), std::vector<int32_t>{SW_SHOW});
 }
 
 }  // namespace
