@@ -24,7 +24,11 @@ end=$(( $(date +%s) + minutes * 60 ))
 while [ "$(date +%s)" -lt "$end" ]; do
   sleep "$every"
   line=$(wine "$root/build/win/tools/gamectl.exe" stats 2>/dev/null | head -n 1)
-  pid=$(pgrep -f 'ZunoOrviaGame.exe -h' | head -n 1)
+  # The Linux process of this copy: the game whose working directory is the soak's folder.
+  pid=""
+  for candidate in $(pgrep -f 'ZunoOrviaGame.exe -h'); do
+    [ "$(readlink "/proc/$candidate/cwd")" = "$folder" ] && { pid=$candidate; break; }
+  done
   [ -n "$line" ] && [ -n "$pid" ] || { echo "soak: the game is no longer running" | tee -a "$log"; exit 1; }
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
   threads=$(awk '/^Threads:/ { print $2 }' "/proc/$pid/status")
