@@ -7,8 +7,9 @@
 #include <cstdint>
 
 // Calls body(context). True when it returned; false when a structured exception left it, with
-// *lastError set to the thread's last error at that point. Without structured exceptions (the
-// native builds of the portable core) it simply calls body.
+// *lastError set to the thread's last error at that point. A C++ exception of the program's own
+// passes on to the caller. The thread's handler chain is as before on every way out. Without
+// structured exceptions (the native builds of the portable core) it simply calls body.
 #ifdef _WIN32
 bool CallGuarded(void (*body)(void* context), void* context, unsigned long* lastError);
 #else

@@ -9,6 +9,7 @@
 #include "login/LaunchSettings.h"
 #include "shell/ClassName.h"
 #include "shell/InputPump.h"
+#include "shell/MainFrame.h"
 #include "shell/MainLoop.h"
 #include "shell/ShellState.h"
 #include "shell/WindowProc.h"
@@ -42,12 +43,6 @@ void MakeFrameless(HWND window) {
   SetWindowLongA(window, GWL_STYLE, frameless);
   SetWindowPos(window, nullptr, 0, 0, 0, 0,
                SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-}
-
-void CentreFrame(HWND window) {
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - kFrameWidth) / 2;
-  const int y = (GetSystemMetrics(SM_CYSCREEN) - kFrameHeight) / 2;
-  SetWindowPos(window, nullptr, x, y, kFrameWidth, kFrameHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void OpenTraceLog(HINSTANCE instance, HWND window) {
@@ -100,7 +95,7 @@ int RunGame(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                                 nullptr, instance, nullptr);
   if (window == nullptr) return 0;
   MakeFrameless(window);
-  CentreFrame(window);
+  BuildMainFrame(window);
   OpenTraceLog(instance, window);
 
   if (TheGameApp().InitGame(instance, window, nullptr, LaunchTrace().GetService(), 0, 0) == 0) {

@@ -1,8 +1,21 @@
 #include "shell/WindowProc.h"
 
+#include <windowsx.h>
+
 #include "app/GameApp.h"
 #include "chatwnd/ChatMgr.h"
+#include "diag/ProfileLog.h"
+#include "diag/Profiler.h"
+#include "host/Global.h"
+#include "host/TimerAxisAux.h"
+#include "sdk/IGameState.h"
+#include "sdk/IScene.h"
+#include "sdk/ITerrainView.h"
+#include "sdk/ITimerAxisAux.h"
+#include "shell/BossKey.h"
+#include "shell/MainFrame.h"
 #include "shell/RunGame.h"
+#include "shell/Screenshot.h"
 #include "shell/ShellState.h"
 
 namespace {
@@ -54,6 +67,120 @@ void LimitToFrame(MINMAXINFO* limits) {
   limits->ptMaxTrackSize = frame;
 }
 
+// The client area is the window less the skin's borders.
+LRESULT OnNcCalcSize(HWND window, WPARAM wParam, LPARAM lParam) {
+  RECT* proposed = reinterpret_cast<RECT*>(lParam);
+  proposed->left += kFrameLeft;
+  proposed->top += kFrameTop;
+  proposed->right -= kFrameRight;
+  proposed->bottom -= kFrameBottom;
+  return DefWindowProcA(window, WM_NCCALCSIZE, wParam, lParam);
+}
+
+// The whole frame drags the window.
+LRESULT OnNcHitTest(HWND window, WPARAM wParam, LPARAM lParam) {
+  const POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  POINT client = screen;
+  ScreenToClient(window, &client);
+  RECT clientRect{};
+  GetClientRect(window, &clientRect);
+  if (PtInRect(&frame, screen) && !PtInRect(&clientRect, client)) return HTCAPTION;
+  return DefWindowProcA(window, WM_NCHITTEST, wParam, lParam);
+}
+
+// A press on a caption button is the button's alone: the default handling would start moving
+// the window, and the move loop keeps the button's release from the window.
+LRESULT OnNcLButtonDown(HWND window, WPARAM wParam, LPARAM lParam) {
+  const POINT at = ScreenToWindowPoint(window, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+  CCaptionButtonSet& buttons = TheCaptionButtons();
+  buttons.OnMouseDown(at);
+  if (buttons.HitTest(at) >= 0) return 0;
+  return DefWindowProcA(window, WM_NCLBUTTONDOWN, wParam, lParam);
+}
+
+POINT ClientPointInWindow(HWND window, LPARAM lParam) {
+  return ClientToWindowPoint(window, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+}
+
+LRESULT OnKeyUp(HWND window, WPARAM wParam, LPARAM lParam) {
+  switch (wParam) {
+    case VK_SNAPSHOT:
+      SaveScreenshot();
+      return 0;
+    case VK_F9:
+      if (ITerrainView* view = TheGlobal().MapView()) view->OnF9Key(1);
+      return 0;
+    case VK_F12:
+      ProfileDumpRequest(&TheProfileLog());
+      return 0;
+    default:
+      return DefWindowProcA(window, WM_KEYUP, wParam, lParam);
+  }
+}
+
+INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) return TRUE;
+  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+    EndDialog(dialog, LOWORD(wParam));
+    return TRUE;
+  }
+  return FALSE;
+}
+
+LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  TheGameApp().OnCommand(LOWORD(wParam), 0, 0);
+  switch (LOWORD(wParam)) {
+    case kCommandDestroyWindow:
+      DestroyWindow(window);
+      return 0;
+    case kCommandAboutBox: {
+      const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
+      DialogBoxParamA(instance, MAKEINTRESOURCEA(kAboutDialogId), window, AboutDialogProc, 0);
+      return 0;
+    }
+    default:
+      return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
+  }
+}
+
+// Closing asks the player first, unless the game offers its own way out.
+LRESULT OnSysClose(HWND window, WPARAM wParam, LPARAM lParam) {
+  CGlobal& registry = TheGlobal();
+  IGameState* state = registry.GameState();
+  if (state != nullptr && state->GetState() == kGameStateOwnExit) {
+    if (IScene* scene = registry.Scene()) scene->Notify(kSceneNotifyClosing, 3, 0, 0);
+    return 0;
+  }
+  const int answer = MessageBoxA(window, "确认要结束游戏吗?", "提示",
+                                 MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+  if (answer != IDYES) return 0;
+  return DefWindowProcA(window, WM_SYSCOMMAND, wParam, lParam);
+}
+
+LRESULT OnSysCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  switch (wParam & 0xFFF0) {
+    case SC_KEYMENU:
+      return 0;  // no menu bar activation by Alt
+    case SC_CLOSE:
+      return OnSysClose(window, wParam, lParam);
+    default:
+      return DefWindowProcA(window, WM_SYSCOMMAND, wParam, lParam);
+  }
+}
+
+// A power event may have changed the processor clock: measure it again. Suspending is refused.
+LRESULT OnPowerBroadcast(WPARAM wParam) {
+  ITraceHelper* trace = TheGlobal().Trace();
+  LogMessage(trace, "WM_POWERBROADCAST : wParam = %d", static_cast<int>(wParam));
+  if (ITimerAxisAux* clock = FindTimerAxisAux()) {
+    clock->Recalibrate();
+    LogMessage(trace, "变频 : CpuFreq =  %08I64u", clock->GetCpuFrequency());
+  }
+  return BROADCAST_QUERY_DENY;
+}
+
 }  // namespace
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -64,17 +191,25 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
                            static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam), 0, 0, 0};
   TheGameApp().OnMessage(&record);
   switch (message) {
+    case WM_CREATE:
+      TheBossKey().Register(window, ".\\config.ini");
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
     case WM_SIZE:
       InputActiveFlag() = wParam == SIZE_MINIMIZED || wParam == SIZE_MAXHIDE ? 0 : 1;
+      if (wParam == SIZE_MAXIMIZED) TheGameApp().OnCommand(kCommandFullScreen, 0, 0);
       return 0;
     case WM_ACTIVATE:
       InputActiveFlag() = LOWORD(wParam) == WA_ACTIVE || LOWORD(wParam) == WA_CLICKACTIVE;
       return 0;
     case WM_ACTIVATEAPP:
       InputActiveFlag() = static_cast<LONG>(wParam);
+      return 0;
+    case WM_CLOSE:
+      TheBossKey().Unregister(window);
+      DestroyWindow(window);
       return 0;
     case WM_SETCURSOR:
       return OnSetCursor(window, message, wParam, lParam);
@@ -83,9 +218,34 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_COPYDATA:
       return 1;
+    case WM_NCCALCSIZE:
+      return OnNcCalcSize(window, wParam, lParam);
+    case WM_NCHITTEST:
+      return OnNcHitTest(window, wParam, lParam);
+    case WM_NCPAINT:
+      PaintMainFrame(window);
+      return 0;
+    case WM_NCLBUTTONDOWN:
+      return OnNcLButtonDown(window, wParam, lParam);
+    case WM_MOUSEMOVE:
+      TheCaptionButtons().OnMouseMove(ClientPointInWindow(window, lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      TheCaptionButtons().OnMouseUp(ClientPointInWindow(window, lParam));
+      return 0;
+    case WM_KEYUP:
+      return OnKeyUp(window, wParam, lParam);
+    case WM_COMMAND:
+      return OnCommand(window, wParam, lParam);
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_KEYMENU) return 0;
-      return DefWindowProcA(window, message, wParam, lParam);
+      return OnSysCommand(window, wParam, lParam);
+    case WM_POWERBROADCAST:
+      return OnPowerBroadcast(wParam);
+    case WM_HOTKEY:
+      TheBossKey().Toggle(window);
+      return 0;
+    case kQuietAppMessage:
+      return 0;
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }

@@ -35,6 +35,7 @@ bool CSessionPlayer::ReadAhead() {
     switch (m_Reader.Next(&m_Pending, &reason)) {
       case CSessionReader::Step::kFrame:
         m_DueMs += m_Pending.delayMs;
+        m_PendingOffset = static_cast<uint32_t>(offset);
         return true;
       case CSessionReader::Step::kMalformed:
         if (m_Report != nullptr) m_Report(reason, static_cast<uint32_t>(offset), 0, 0);
@@ -64,8 +65,7 @@ uint32_t CSessionPlayer::Play(uint32_t elapsedMs) {
     } else {
       ++m_Undelivered;
       if (m_Report != nullptr)
-        m_Report("no receiver", static_cast<uint32_t>(m_Reader.Offset()),
-                 m_Pending.messageClass, m_Pending.messageKind);
+        m_Report("no receiver", m_PendingOffset, m_Pending.messageClass, m_Pending.messageKind);
     }
   }
   return played;

@@ -12,6 +12,8 @@ class IDataReceiver;
 
 class CSessionPlayer {
  public:
+  // what happened, the frame's offset in the file, and its class and kind (0, 0 for a
+  // malformed frame).
   using ReportFn = void (*)(const char* what, uint32_t offset, uint32_t messageClass,
                             uint32_t messageKind);
 
@@ -46,6 +48,7 @@ class CSessionPlayer {
   ReportFn m_Report;
   std::vector<Registration> m_Receivers;
   SessionFrame m_Pending{};
+  uint32_t m_PendingOffset = 0;  // where the pending frame starts in the file
   bool m_HasPending = false;
   bool m_Finished = false;
   uint64_t m_DueMs = 0;

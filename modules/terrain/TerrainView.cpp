@@ -208,8 +208,7 @@ void CTerrainView::DrawMiniMap(ICanvas* canvas) {
   const int32_t sourceX = std::clamp(centreX - boxWidth / 2, 0, std::max(0, miniWidth - boxWidth));
   const int32_t sourceY =
       std::clamp(centreY - boxHeight / 2, 0, std::max(0, miniHeight - boxHeight));
-  const RECT backing{box.left, box.top, box.right, box.bottom};
-  canvas->FillRect(&backing, 0, kFillPlain, kOpaque);
+  canvas->FillRect(&box, 0, kFillPlain, kOpaque);
   if (m_MiniMap != nullptr && m_MiniMapPart != nullptr) {
     m_MiniMapPart->SetSize(boxWidth, boxHeight);
     m_MiniMapPart->CopyFrom(0, 0, boxWidth, boxHeight, m_MiniMap, sourceX, sourceY, 0);
@@ -223,7 +222,7 @@ void CTerrainView::DrawMiniMap(ICanvas* canvas) {
                     box.left + centreX - sourceX + 2, box.top + centreY - sourceY + 2};
   RECT dot{};
   if (IntersectRect(&dot, &player, &box)) canvas->FillRect(&dot, kPlayerMarker, kFillPlain, kOpaque);
-  Outline(canvas, box, RECT{box.left, box.top, box.right, box.bottom}, kMiniMapBorder);
+  Outline(canvas, box, box, kMiniMapBorder);
 }
 
 // The whole map's picture in the mini-map's place, the player's place dotted on it.

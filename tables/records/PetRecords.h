@@ -142,6 +142,8 @@ struct SkillAreaRecord {
   int32_t skills[kSkillAreaSkills];  // pet skills forbidden ("skills"), zeros after the list
 };
 
+static_assert(offsetof(SkillAreaRect, right) == 8 && sizeof(SkillAreaRect) == 16,
+              "skill area rectangle layout");
 static_assert(offsetof(PetBasePropEntry, name) == 8 && offsetof(PetBasePropEntry, model) == 40 &&
                   offsetof(PetBasePropEntry, values) == 44 &&
                   offsetof(PetBasePropEntry, extra) == 76 && sizeof(PetBasePropEntry) == 88,

@@ -37,4 +37,9 @@ static_assert(offsetof(WeaponSoulLevelEntry, values) == 8 &&
                   offsetof(WeaponSoulLevelEntry, experience) == 24 &&
                   sizeof(WeaponSoulLevelEntry) == 28,
               "weapon soul level layout");
-static_assert(sizeof(SaintEffectValueRecord) == 12, "saint reverse record layout");
+static_assert(offsetof(WeaponSoulRecord, levels) == 4 && sizeof(WeaponSoulRecord) == 1684,
+              "weapon soul layout");
+static_assert(offsetof(SaintEffectValueRecord, position) == 4 &&
+                  offsetof(SaintEffectValueRecord, count) == 8 &&
+                  sizeof(SaintEffectValueRecord) == 12,
+              "saint reverse record layout");

@@ -137,6 +137,7 @@ TEST(SessionPlayer, DeliversByClassAndKindOnceEachDelayHasPassed) {
   EXPECT_EQ(action.bodies, std::vector<std::vector<uint8_t>>{Bytes("b")});
   ASSERT_EQ(g_Reports.size(), 1u);
   EXPECT_EQ(g_Reports[0].what, "no receiver");
+  EXPECT_EQ(g_Reports[0].offset, 8u + (16 + 1) * 2);  // the third frame's start
   EXPECT_EQ(player.Dispatched(), 3u);
 }
 

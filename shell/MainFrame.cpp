@@ -1,0 +1,109 @@
+#include "shell/MainFrame.h"
+
+#include <algorithm>
+
+#include "shell/RunGame.h"
+#include "shell/SkinRegion.h"
+
+namespace {
+
+HINSTANCE WindowModule(HWND window) {
+  return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
+}
+
+HBITMAP LoadSkinBitmap(HWND window, int id) {
+  return LoadBitmapA(WindowModule(window), MAKEINTRESOURCEA(id));
+}
+
+SIZE BitmapSize(HBITMAP bitmap, SIZE fallback) {
+  BITMAP info{};
+  if (bitmap == nullptr || GetObjectA(bitmap, sizeof info, &info) == 0) return fallback;
+  return SIZE{info.bmWidth, info.bmHeight};
+}
+
+// The window owns the region once it is set; selecting it once into a window context makes
+// the first paint use the outline too.
+void CutOutline(HWND window, HBITMAP outline) {
+  HRGN region = CreateRegionFromBitmap(outline, kOutlineKey, kOutlineTolerance);
+  if (region == nullptr) return;
+  SetWindowRgn(window, region, TRUE);
+  HDC dc = GetWindowDC(window);
+  SelectClipRgn(dc, region);
+  ReleaseDC(window, dc);
+}
+
+void AddCaptionButtons(HWND window) {
+  HBITMAP hitSize = LoadSkinBitmap(window, kButtonHitSizeId);
+  const SIZE size = BitmapSize(hitSize, SIZE{18, 16});
+  if (hitSize != nullptr) DeleteObject(hitSize);
+  CCaptionButtonSet& buttons = TheCaptionButtons();
+  auto hitRect = [&](int left) {
+    return RECT{left, kCaptionButtonTop, left + size.cx, kCaptionButtonTop + size.cy};
+  };
+  buttons.Add(hitRect(kMinimizeButtonLeft), kMinimizeNormalId, kMinimizePressedId);
+  buttons.Add(hitRect(kMaximizeButtonLeft), kMaximizeNormalId, kMaximizePressedId);
+  buttons.Add(hitRect(kCloseButtonLeft), kCloseNormalId, kClosePressedId);
+  static CCaptionCommandSender sender(nullptr);
+  sender = CCaptionCommandSender(window);
+  buttons.Attach(window, &sender);
+}
+
+}  // namespace
+
+void CCaptionCommandSender::OnCaptionButton(int index) {
+  static const WPARAM kCommands[] = {SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE};
+  if (index < 0 || index >= static_cast<int>(std::size(kCommands))) return;
+  SendMessageA(m_Window, WM_SYSCOMMAND, kCommands[index], 0);
+}
+
+POINT CentredPosition(int screenWidth, int screenHeight, int width, int height) {
+  return POINT{std::max(0, (screenWidth - width) / 2), std::max(0, (screenHeight - height) / 2)};
+}
+
+void BuildMainFrame(HWND window) {
+  HBITMAP outline = LoadSkinBitmap(window, kOutlineBitmapId);
+  CutOutline(window, outline);
+  const SIZE size = BitmapSize(outline, SIZE{kFrameWidth, kFrameHeight});
+  if (outline != nullptr) DeleteObject(outline);
+  const POINT at = CentredPosition(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                   size.cx, size.cy);
+  SetWindowPos(window, nullptr, at.x, at.y, kFrameWidth, kFrameHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  AddCaptionButtons(window);
+}
+
+POINT ScreenToWindowPoint(HWND window, POINT screen) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  return POINT{screen.x - frame.left, screen.y - frame.top};
+}
+
+POINT ClientToWindowPoint(HWND window, POINT client) {
+  POINT screen = client;
+  ClientToScreen(window, &screen);
+  return ScreenToWindowPoint(window, screen);
+}
+
+void PaintMainFrame(HWND window) {
+  HDC dc = GetWindowDC(window);
+  if (dc == nullptr) return;
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  RECT client{};
+  GetClientRect(window, &client);
+  const POINT clientAt = ClientToWindowPoint(window, POINT{0, 0});
+  OffsetRect(&client, clientAt.x, clientAt.y);
+
+  HRGN clip = CreateRectRgn(0, 0, frame.right - frame.left, frame.bottom - frame.top);
+  HRGN inner = CreateRectRgnIndirect(&client);
+  CombineRgn(clip, clip, inner, RGN_DIFF);
+  SelectClipRgn(dc, clip);
+  HBITMAP picture = LoadSkinBitmap(window, kFrameBitmapId);
+  DrawBitmap(dc, 0, 0, picture);
+  TheCaptionButtons().DrawAll(dc);
+  SelectClipRgn(dc, nullptr);
+  if (picture != nullptr) DeleteObject(picture);
+  DeleteObject(inner);
+  DeleteObject(clip);
+  ReleaseDC(window, dc);
+}

@@ -1,0 +1,111 @@
+// Full screen in the running game: F11, Alt+Enter and the maximize request all reach the
+// full-screen command, which asks the display for an 800 x 600 x 16 mode and tells the scene
+// the state. Xvfb offers no such mode, so the window stays where it was.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "tests/e2e/GameRun.h"
+
+using e2e::AccessCodeArgs;
+using e2e::GameRun;
+using testsupport::DistFolder;
+using testsupport::GameFolder;
+
+namespace {
+
+BOOL CALLBACK FindGameWindow(HWND window, LPARAM parameter) {
+  auto* found = reinterpret_cast<std::pair<DWORD, HWND>*>(parameter);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != found->first || testsupport::WindowText(window) != "ZunoOrvia") return TRUE;
+  found->second = window;
+  return FALSE;
+}
+
+// A started game whose modules record what they are told (the scene's notifications).
+class FullScreenGame {
+ public:
+  FullScreenGame() : m_Folder(DistFolder(), true), m_Run(m_Folder) {
+    SetEnvironmentVariableA("ZO_MODULE_LOG", m_Folder.File("modules.log").c_str());
+    const bool started = m_Run.Start(AccessCodeArgs());
+    SetEnvironmentVariableA("ZO_MODULE_LOG", nullptr);
+    if (!started || !WaitFor("Log\\trace.txt", "finish zunoaccount client Create", 1, 30000))
+      return;
+    std::pair<DWORD, HWND> found{m_Run.Process().ProcessId(), nullptr};
+    for (int i = 0; i < 100 && found.second == nullptr; ++i, Sleep(50))
+      EnumWindows(FindGameWindow, reinterpret_cast<LPARAM>(&found));
+    m_Window = found.second;
+  }
+
+  HWND Window() const { return m_Window; }
+  GameRun& Run() { return m_Run; }
+  std::string Read(const char* file) const { return m_Folder.Read(file); }
+  // Waits until file holds text count times.
+  bool WaitFor(const char* file, const std::string& text, int count, int timeoutMs = 10000) const {
+    for (int waited = 0; waited < timeoutMs; waited += 100, Sleep(100))
+      if (Count(Read(file), text) >= count) return true;
+    return false;
+  }
+  static int Count(const std::string& in, const std::string& text) {
+    int count = 0;
+    for (size_t at = in.find(text); at != std::string::npos; at = in.find(text, at + 1)) ++count;
+    return count;
+  }
+  void Activate() const {
+    SetForegroundWindow(m_Window);
+    Sleep(300);
+  }
+  RECT Place() const {
+    RECT rect{};
+    GetWindowRect(m_Window, &rect);
+    return rect;
+  }
+
+ private:
+  GameFolder m_Folder;
+  GameRun m_Run;
+  HWND m_Window = nullptr;
+};
+
+void Keys(std::initializer_list<std::pair<WORD, bool>> strokes) {
+  for (const auto& [key, down] : strokes) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof input);
+  }
+  Sleep(300);
+}
+
+TEST(FullScreenRun, F11AltEnterAndMaximizeAskForTheModeAndTellTheScene) {
+  FullScreenGame game;
+  ASSERT_NE(game.Window(), nullptr) << game.Read("Log\\trace.txt");
+  game.Activate();
+  const RECT before = game.Place();
+  const std::string notice = "notify Realm 183 4 0";
+
+  Keys({{VK_F11, true}, {VK_F11, false}});
+  ASSERT_TRUE(game.WaitFor("modules.log", notice, 1)) << game.Read("modules.log");
+  Keys({{VK_MENU, true}, {VK_RETURN, true}, {VK_RETURN, false}, {VK_MENU, false}});
+  ASSERT_TRUE(game.WaitFor("modules.log", notice, 2)) << game.Read("modules.log");
+  const RECT after = game.Place();
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_EQ(after.right - after.left, 894);
+  EXPECT_EQ(after.bottom - after.top, 678);
+
+  PostMessageA(game.Window(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  ASSERT_TRUE(game.WaitFor("modules.log", notice, 3)) << game.Read("modules.log");
+  const std::string trace = game.Read("Log\\trace.txt");
+  EXPECT_EQ(FullScreenGame::Count(trace, "OriginFreq = "), 3) << trace;
+  EXPECT_EQ(trace.find("DEVMODE = "), std::string::npos) << trace;
+  ASSERT_TRUE(game.Run().CloseAndWait());
+}
+
+}  // namespace

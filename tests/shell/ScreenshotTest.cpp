@@ -1,0 +1,168 @@
+// Screenshots: the 5-6-5 frame turned into BGR rows, the JPEG written through ijl15.dll (loaded
+// from beside the test) and read back with a JPEG decoder, and the file name of a moment.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "shell/Screenshot.h"
+#include "tests/modules/panes/RecordingCanvas.h"
+#include "tests/support/GameFolder.h"
+
+#define STBI_ONLY_JPEG
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+namespace {
+
+constexpr uint16_t Pack565(int red5, int green6, int blue5) {
+  return static_cast<uint16_t>(red5 << 11 | green6 << 5 | blue5);
+}
+
+TEST(CanvasToBgr, WidensEveryChannelAndStoresBlueGreenRed) {
+  RecordingCanvas canvas(4, 2);
+  const uint16_t row0[] = {Pack565(31, 0, 0), Pack565(0, 63, 0), Pack565(0, 0, 31),
+                           Pack565(2, 17, 20)};
+  const uint16_t row1[] = {Pack565(1, 1, 1), Pack565(9, 40, 5), 0, Pack565(31, 63, 31)};
+  std::copy(std::begin(row0), std::end(row0), canvas.GetRowBits(0));
+  std::copy(std::begin(row1), std::end(row1), canvas.GetRowBits(1));
+  int32_t pad = -1;
+  const std::vector<uint8_t> bgr = CanvasToBgr(canvas, &pad);
+  EXPECT_EQ(pad, 0);
+  // c5 -> c << 3 | (c & 7); g6 -> g << 2 | (g & 3).
+  const std::vector<uint8_t> expected = {
+      0,   0,   255, 0,   255, 0,   255, 0,   0,   164, 69,  18,   // row 0
+      9,   5,   9,   45,  160, 73,  0,   0,   0,   255, 255, 255,  // row 1
+  };
+  EXPECT_EQ(bgr, expected);
+}
+
+TEST(CanvasToBgr, RowsOfOddWidthArePaddedToFourBytes) {
+  const struct {
+    int32_t width;
+    int32_t pad;
+  } cases[] = {{1, 1}, {2, 2}, {3, 3}, {5, 1}, {800, 0}};
+  for (const auto& c : cases) {
+    RecordingCanvas canvas(c.width, 3);
+    for (int32_t row = 0; row < 3; ++row) canvas.GetRowBits(row)[c.width - 1] = Pack565(31, 0, 0);
+    int32_t pad = -1;
+    const std::vector<uint8_t> bgr = CanvasToBgr(canvas, &pad);
+    EXPECT_EQ(pad, c.pad) << c.width;
+    const size_t stride = static_cast<size_t>(c.width) * 3 + c.pad;
+    ASSERT_EQ(bgr.size(), stride * 3) << c.width;
+    // The last pixel of every row is red, in its own row's place.
+    for (size_t row = 0; row < 3; ++row) EXPECT_EQ(bgr[row * stride + c.width * 3 - 1], 255);
+  }
+}
+
+// A canvas painted in large blocks of distinct colours, so that JPEG loss stays small.
+void PaintBlocks(RecordingCanvas& canvas) {
+  const uint16_t colours[] = {Pack565(31, 0, 0), Pack565(0, 63, 0),  Pack565(0, 0, 31),
+                              Pack565(20, 50, 4), Pack565(4, 10, 28), Pack565(31, 63, 31)};
+  for (int32_t row = 0; row < canvas.GetHeight(); ++row) {
+    uint16_t* pixels = canvas.GetRowBits(row);
+    for (int32_t x = 0; x < canvas.GetWidth(); ++x)
+      pixels[x] = colours[(row / 40 * 7 + x / 40) % 6];
+  }
+}
+
+struct Rgb {
+  int red, green, blue;
+};
+
+Rgb CanvasRgb(RecordingCanvas& canvas, int x, int y) {
+  const uint16_t pixel = canvas.GetRowBits(y)[x];
+  const int r = pixel >> 11, g = (pixel >> 5) & 63, b = pixel & 31;
+  return {r << 3 | (r & 7), g << 2 | (g & 3), b << 3 | (b & 7)};
+}
+
+TEST(SaveFrameAsJpeg, WritesTheFrameAsAJpegOfItsSize) {
+  testsupport::GameFolder folder;
+  const std::string file = folder.File("frame.jpg");
+  RecordingCanvas canvas(800, 600);
+  PaintBlocks(canvas);
+  ASSERT_EQ(SaveFrameAsJpeg(&canvas, file.c_str(), 90), 1);
+
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* rgb = stbi_load(file.c_str(), &width, &height, &channels, 3);
+  ASSERT_NE(rgb, nullptr) << stbi_failure_reason();
+  EXPECT_EQ(width, 800);
+  EXPECT_EQ(height, 600);
+  // Block centres, away from the edges where JPEG blurs the colours.
+  for (int y = 20; y < 600; y += 40) {
+    for (int x = 20; x < 800; x += 40) {
+      const Rgb want = CanvasRgb(canvas, x, y);
+      const stbi_uc* got = rgb + (static_cast<size_t>(y) * 800 + x) * 3;
+      EXPECT_NEAR(got[0], want.red, 12) << x << "," << y;
+      EXPECT_NEAR(got[1], want.green, 12) << x << "," << y;
+      EXPECT_NEAR(got[2], want.blue, 12) << x << "," << y;
+    }
+  }
+  stbi_image_free(rgb);
+}
+
+TEST(SaveFrameAsJpeg, ReadsPaddedRowsOfAnOddWidthInTheirPlace) {
+  testsupport::GameFolder folder;
+  const std::string file = folder.File("odd.jpg");
+  RecordingCanvas canvas(37, 21);  // 111 bytes a row: one padding byte
+  for (int32_t row = 0; row < 21; ++row)
+    for (int32_t x = 0; x < 37; ++x)
+      canvas.GetRowBits(row)[x] = row < 10 ? Pack565(31, 0, 0) : Pack565(0, 0, 31);
+  ASSERT_EQ(SaveFrameAsJpeg(&canvas, file.c_str(), 95), 1);
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* rgb = stbi_load(file.c_str(), &width, &height, &channels, 3);
+  ASSERT_NE(rgb, nullptr);
+  EXPECT_EQ(width, 37);
+  EXPECT_EQ(height, 21);
+  const stbi_uc* top = rgb + (3 * 37 + 30) * 3;      // red rows
+  const stbi_uc* bottom = rgb + (18 * 37 + 5) * 3;   // blue rows, not sheared by the padding
+  EXPECT_GT(top[0], 200);
+  EXPECT_LT(top[2], 60);
+  EXPECT_LT(bottom[0], 60);
+  EXPECT_GT(bottom[2], 200);
+  stbi_image_free(rgb);
+}
+
+TEST(SaveFrameAsJpeg, FailsWithoutWritingForNoCanvasOrAnUnwritableName) {
+  testsupport::GameFolder folder;
+  RecordingCanvas canvas(16, 16);
+  PaintBlocks(canvas);
+  const std::string nullTarget = folder.File("null.jpg");
+  EXPECT_EQ(SaveFrameAsJpeg(nullptr, nullTarget.c_str(), 90), 0);
+  EXPECT_EQ(GetFileAttributesA(nullTarget.c_str()), INVALID_FILE_ATTRIBUTES);
+  const std::string missingFolder = folder.File("no-such-folder\\frame.jpg");
+  EXPECT_EQ(SaveFrameAsJpeg(&canvas, missingFolder.c_str(), 90), 0);
+  EXPECT_EQ(SaveFrameAsJpeg(&canvas, folder.File("q0.jpg").c_str(), 0), 0);
+  EXPECT_EQ(GetFileAttributesA(folder.File("q0.jpg").c_str()), INVALID_FILE_ATTRIBUTES);
+  RecordingCanvas empty(0, 0);
+  EXPECT_EQ(SaveFrameAsJpeg(&empty, folder.File("empty.jpg").c_str(), 90), 0);
+}
+
+TEST(ScreenshotFileName, CarriesMonthDayAndTimeInTwoDigitsEach) {
+  const struct {
+    WORD month, day, hour, minute, second;
+    const char* expected;
+  } cases[] = {
+      {3, 3, 9, 5, 7, "C:\\game\\Screenshots\\screen_0303090507.jpg"},
+      {12, 31, 23, 59, 58, "C:\\game\\Screenshots\\screen_1231235958.jpg"},
+      {1, 20, 0, 4, 0, "C:\\game\\Screenshots\\screen_0120000400.jpg"},
+  };
+  for (const auto& c : cases) {
+    SYSTEMTIME now{};
+    now.wYear = 2026;
+    now.wMonth = c.month;
+    now.wDay = c.day;
+    now.wHour = c.hour;
+    now.wMinute = c.minute;
+    now.wSecond = c.second;
+    char name[MAX_PATH];
+    ScreenshotFileName("C:\\game", now, name, sizeof name);
+    EXPECT_STREQ(name, c.expected);
+  }
+}
+
+}  // namespace
