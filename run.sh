@@ -9,6 +9,8 @@ root="$(cd "$(dirname "$0")" && pwd)"
 "$root/scripts/build.sh" win || exit 1
 
 had_display="${DISPLAY:-}"
+# A screen wide enough for the chat window docked left of the centred game window.
+export ZO_SCREEN="${ZO_SCREEN:-1600x1200x24}"
 . "$root/scripts/env.sh"
 zo_wine_up
 trap zo_wine_down EXIT

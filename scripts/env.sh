@@ -1,5 +1,6 @@
 # Sourced by run.sh, test.sh and the tools: the Wine environment of this project.
-#   zo_wine_up   start a display (when none), the persistent wineserver and the prefix
+#   zo_wine_up   start a display (when none; ZO_SCREEN sets its size, default 1280x1024x24),
+#                the persistent wineserver and the prefix
 #   zo_wine_down stop the wineserver and the display this script started
 ZO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ZO_BUILD="$ZO_ROOT/build"
@@ -21,7 +22,7 @@ zo_free_display() {
 zo_wine_up() {
   if [ -z "${DISPLAY:-}" ]; then
     local n; n=$(zo_free_display)
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${ZO_SCREEN:-1280x1024x24}" -nolisten tcp </dev/null >/dev/null 2>&1 &
     ZO_XVFB_PID=$!
     export DISPLAY=":$n"
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
