@@ -231,4 +231,33 @@ TEST_F(CopyLimit, SemaphoreLimitsCopiesWhenTheProcessListIsUnreadable) {
   for (auto& copy : copies) EXPECT_TRUE(copy->CloseAndWait());
 }
 
+// The four slots of the launch semaphore, held by the test for as long as it lives.
+class HeldSemaphoreSlots {
+ public:
+  HeldSemaphoreSlots()
+      : m_Semaphore(CreateSemaphoreA(nullptr, 4, 4, "3cd5483b-a99a-4f5f-a74b-d941ea95a577")) {
+    while (m_Semaphore != nullptr && m_Held < 4 && WaitForSingleObject(m_Semaphore, 0) == 0)
+      ++m_Held;
+  }
+  ~HeldSemaphoreSlots() {
+    if (m_Held > 0) ReleaseSemaphore(m_Semaphore, m_Held, nullptr);
+    if (m_Semaphore != nullptr) CloseHandle(m_Semaphore);
+  }
+  int Held() const { return m_Held; }
+
+ private:
+  HANDLE m_Semaphore;
+  LONG m_Held = 0;
+};
+
+// With every slot taken, the shipped program still starts (it counts the running copies) and
+// the test build is refused (it has only the semaphore).
+TEST_F(CopyLimit, SemaphoreIsAskedOnlyWhenTheProcessListIsUnreadable) {
+  HeldSemaphoreSlots slots;
+  ASSERT_EQ(slots.Held(), 4);
+  EXPECT_TRUE(StartCopy()->CloseAndWait());
+  ASSERT_TRUE(CopyFileA(ZO_UNREADABLE_LIST_GAME, folder_.File("ZunoOrviaGame.exe").c_str(), FALSE));
+  ExpectRefused();
+}
+
 }  // namespace
