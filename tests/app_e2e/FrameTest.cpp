@@ -148,6 +148,33 @@ bool IsDefaultButton(HWND box, int id) {
   return button != nullptr && (GetWindowLongA(button, GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON;
 }
 
+TEST(MainFrame, TheWindowIsCutToTheSkinsOutline) {
+  FrameGame game;
+  ASSERT_TRUE(game.Ready());
+  RECT frame{};
+  GetWindowRect(game.Window(), &frame);
+  EXPECT_EQ(frame.right - frame.left, 894);
+  EXPECT_EQ(frame.bottom - frame.top, 678);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(game.Window(), region), ERROR);
+  const struct {
+    int x, y;
+    bool inside;
+  } points[] = {
+      {447, 343, true},   // the game picture
+      {20, 340, true},    // the frame's left edge
+      {839, 31, true},    // the close button
+      {2, 2, false},      // the rounded corners lie outside
+      {891, 2, false},
+      {2, 675, false},
+      {891, 675, false},
+  };
+  for (const auto& p : points)
+    EXPECT_EQ(PtInRegion(region, p.x, p.y) != FALSE, p.inside) << p.x << "," << p.y;
+  DeleteObject(region);
+  ASSERT_TRUE(game.Run().CloseAndWait());
+}
+
 TEST(MainFrame, CloseButtonAsksAndOnlyYesEndsTheGame) {
   FrameGame game;
   ASSERT_TRUE(game.Ready());
@@ -376,6 +403,23 @@ TEST(MainFrame, PowerQueriesAreRefusedAndTraced) {
   EXPECT_TRUE(game.WaitForTrace("WM_POWERBROADCAST : wParam = 0", 3000));
   EXPECT_TRUE(game.WaitForTrace("变频 : CpuFreq =  ", 3000)) << game.Trace();
   ASSERT_TRUE(game.Run().CloseAndWait());
+}
+
+TEST(MainFrame, CommandsShowTheAboutBoxAndEndTheWindow) {
+  FrameGame game;
+  ASSERT_TRUE(game.Ready());
+  PostMessageA(game.Window(), WM_COMMAND, 32773, 0);
+  testsupport::MessageBoxView about = game.Run().Box(5000);
+  ASSERT_NE(about.window, nullptr);
+  EXPECT_EQ(about.caption, "About ZunoOrvia");
+  testsupport::PressButton(about.window, IDOK);
+  Sleep(500);
+  EXPECT_FALSE(IsWindow(about.window));
+  ASSERT_TRUE(game.Running());
+
+  PostMessageA(game.Window(), WM_COMMAND, 32772, 0);
+  ASSERT_TRUE(game.Run().Process().WaitForExit(20000));
+  EXPECT_EQ(game.Run().Process().ExitCode(), 0u);
 }
 
 TEST(BossKey, WithoutTheSettingF10ReachesTheGame) {
