@@ -161,6 +161,27 @@ TEST_F(Start, AutoLoginStartsWithTheProxyDefaults) {
   EXPECT_FALSE(Contains(folder_.Read("Log\\trace.txt"), ":err="));
 }
 
+// The automatic-login word is the installation's setting: the configured word logs in (and is
+// never traced), the built-in one no longer does.
+TEST_F(Start, AutoLoginAnswersTheConfiguredWord) {
+  ASSERT_TRUE(folder_.Write("config.ini", folder_.Read("config.ini") +
+                                              "\r\n[Launch]\r\nAutoLoginWord=wintersorrel3\r\n"));
+  GameRun run(folder_);
+  ASSERT_TRUE(run.Start("-q WinterSorrel3"));
+  ASSERT_NE(run.MainWindow(), nullptr);
+  ASSERT_TRUE(run.CloseAndWait());
+  EXPECT_FALSE(Contains(run.Process().DebugText(), "intersorrel3"));
+  EXPECT_FALSE(Contains(folder_.Read("Log\\trace.txt"), "intersorrel3"));
+
+  GameRun builtIn(folder_);
+  ASSERT_TRUE(builtIn.Start("-q DexkPbsiHnmvl"));
+  const testsupport::MessageBoxView box = builtIn.Box();
+  ASSERT_NE(box.window, nullptr);
+  EXPECT_EQ(box.text, kStartFromLauncher);
+  testsupport::PressButton(box.window);
+  ASSERT_TRUE(builtIn.Process().WaitForExit(20000));
+}
+
 TEST_F(Start, MissingLogbookSendsEveryLineToTheDebugger) {
   ASSERT_TRUE(folder_.Remove("Logbook.dll"));
   GameRun run(folder_);
