@@ -205,6 +205,26 @@ TEST(MainFrame, CloseButtonAsksAndOnlyYesEndsTheGame) {
   EXPECT_EQ(game.Run().Process().ExitCode(), 0u);
 }
 
+TEST(MainFrame, MinimizeAndMaximizeButtonsSendTheirCommands) {
+  FrameGame game;
+  ASSERT_TRUE(game.Ready());
+  game.Activate();
+  // Maximizing asks for full screen (command 1016), which tells the scene its new state.
+  MouseTo(game.Screen(819, kButtonY));
+  MouseButton(true);
+  MouseButton(false);
+  EXPECT_TRUE(game.WaitForModuleLine("notify Realm 183 4", 5000)) << game.ModuleLog();
+  PostMessageA(game.Window(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  Sleep(500);
+  game.Activate();
+  MouseTo(game.Screen(799, kButtonY));
+  MouseButton(true);
+  MouseButton(false);
+  Sleep(500);
+  EXPECT_TRUE(IsIconic(game.Window()));
+  ASSERT_TRUE(game.Run().CloseAndWait());
+}
+
 TEST(MainFrame, GameWithItsOwnWayOutIsToldInsteadOfAsking) {
   FrameGame game(Options{{"OwnExit", "1"}});
   ASSERT_TRUE(game.Ready());
@@ -362,7 +382,7 @@ TEST(MainFrame, PrintScreenSavesTheLastFrameAndTellsThePlayer) {
   SYSTEMTIME before{};
   GetLocalTime(&before);
   const std::vector<uint8_t> shown = CapturePicture(game);
-  PostMessageA(game.Window(), WM_KEYUP, VK_SNAPSHOT, 0);
+  Key(VK_SNAPSHOT);
   std::vector<std::string> files;
   for (int i = 0; i < 50 && files.empty(); ++i, Sleep(100)) files = Screenshots(game.Folder());
   ASSERT_EQ(files.size(), 1u);
