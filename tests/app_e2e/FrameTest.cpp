@@ -155,6 +155,15 @@ TEST(MainFrame, TheWindowIsCutToTheSkinsOutline) {
   GetWindowRect(game.Window(), &frame);
   EXPECT_EQ(frame.right - frame.left, 894);
   EXPECT_EQ(frame.bottom - frame.top, 678);
+  // The game picture lies 47 pixels in from the left and 43 from the top.
+  RECT client{};
+  GetClientRect(game.Window(), &client);
+  EXPECT_EQ(client.right, 800);
+  EXPECT_EQ(client.bottom, 600);
+  POINT origin{0, 0};
+  ClientToScreen(game.Window(), &origin);
+  EXPECT_EQ(origin.x - frame.left, 47);
+  EXPECT_EQ(origin.y - frame.top, 43);
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   ASSERT_NE(GetWindowRgn(game.Window(), region), ERROR);
   const struct {
