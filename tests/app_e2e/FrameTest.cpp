@@ -346,21 +346,26 @@ std::vector<uint8_t> CapturePicture(const FrameGame& game) {
   return rgb;
 }
 
-// The share of 16 x 16 blocks whose mean colours agree within tolerance on every channel.
-double MatchingBlockShare(const uint8_t* a, const uint8_t* b, int tolerance) {
+// The share of the 16 x 16 blocks within area of the picture whose mean colours agree within
+// tolerance on every channel.
+double MatchingBlockShare(const uint8_t* a, const uint8_t* b, int tolerance,
+                          RECT area = RECT{0, 0, 800, 600}) {
   int matching = 0, blocks = 0;
-  for (int by = 0; by < 600; by += 16) {
-    for (int bx = 0; bx < 800; bx += 16) {
+  for (int by = area.top; by < area.bottom; by += 16) {
+    for (int bx = area.left; bx < area.right; bx += 16) {
       long sums[2][3] = {};
       int count = 0;
-      for (int y = by; y < std::min(by + 16, 600); ++y)
-        for (int x = bx; x < bx + 16; ++x, ++count)
+      for (int y = by; y < std::min<int>(by + 16, area.bottom); ++y) {
+        for (int x = bx; x < std::min<int>(bx + 16, area.right); ++x, ++count) {
           for (int c = 0; c < 3; ++c) {
             sums[0][c] += a[(y * 800 + x) * 3 + c];
             sums[1][c] += b[(y * 800 + x) * 3 + c];
           }
+        }
+      }
       bool same = true;
-      for (int c = 0; c < 3; ++c) same = same && std::labs(sums[0][c] - sums[1][c]) <= tolerance * count;
+      for (int c = 0; c < 3; ++c)
+        same = same && std::labs(sums[0][c] - sums[1][c]) <= tolerance * count;
       matching += same;
       ++blocks;
     }
@@ -418,6 +423,26 @@ TEST(MainFrame, PrintScreenSavesTheLastFrameAndTellsThePlayer) {
   const std::string notice = "notice Parley 2 屏幕已保存至" + path;
   EXPECT_TRUE(game.WaitForModuleLine(notice, 3000)) << game.ModuleLog();
   EXPECT_TRUE(game.WaitForModuleLine("write ijl15 800x600 quality=90", 1000));
+  ASSERT_TRUE(game.Run().CloseAndWait());
+}
+
+TEST(MainFrame, F9CyclesTheMapViewsOverlays) {
+  FrameGame game;
+  ASSERT_TRUE(game.Ready());
+  MouseTo(POINT{2, 2});
+  game.Activate();
+  Sleep(500);
+  const RECT miniMap{656, 0, 800, 144};  // the mini-map in the picture's top-right corner
+  const std::vector<uint8_t> start = CapturePicture(game);
+  Key(VK_F9);  // mini-map -> world map
+  Sleep(300);
+  const std::vector<uint8_t> second = CapturePicture(game);
+  EXPECT_LT(MatchingBlockShare(start.data(), second.data(), 12, miniMap), 0.5);
+  Key(VK_F9);  // world map -> neither
+  Key(VK_F9);  // neither -> mini-map
+  Sleep(300);
+  const std::vector<uint8_t> back = CapturePicture(game);
+  EXPECT_GT(MatchingBlockShare(start.data(), back.data(), 12, miniMap), 0.8);
   ASSERT_TRUE(game.Run().CloseAndWait());
 }
 
