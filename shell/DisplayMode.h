@@ -47,7 +47,8 @@ class CDisplayMode {
   CDisplayMode(const CDisplayMode&) = delete;
   CDisplayMode& operator=(const CDisplayMode&) = delete;
 
-  // 1 while the game runs in full screen, else 0. Read by the chat-window manager at start.
+  // 1 while the game runs in full screen, else 0. Read by the chat-window manager at start and
+  // by the full-screen command.
   int32_t IsFullScreen() const { return m_Windowed == 0 ? 1 : 0; }
   // Called by the full-screen command: windowed → SwitchTo and the client area moved onto the
   // screen's origin; full screen → the desktop's mode back and the window centred. A failed

@@ -1,6 +1,7 @@
 #include "shell/MainFrame.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "shell/RunGame.h"
 #include "shell/SkinRegion.h"
@@ -43,6 +44,7 @@ void AddCaptionButtons(HWND window) {
   buttons.Add(hitRect(kMinimizeButtonLeft), kMinimizeNormalId, kMinimizePressedId);
   buttons.Add(hitRect(kMaximizeButtonLeft), kMaximizeNormalId, kMaximizePressedId);
   buttons.Add(hitRect(kCloseButtonLeft), kCloseNormalId, kClosePressedId);
+  // The sender lives as long as the button set that calls it.
   static CCaptionCommandSender sender(nullptr);
   sender = CCaptionCommandSender(window);
   buttons.Attach(window, &sender);

@@ -37,15 +37,21 @@ std::vector<uint8_t> ReadWholeFile(const char* path) {
   return content;
 }
 
-// The session to play, or null when config.ini turns playing off or the file is not a session.
+// The session to play, or null when config.ini turns playing off, the file is missing or empty,
+// or it is not a session.
 std::unique_ptr<CSessionPlayer> OpenSession() {
   if (GetPrivateProfileIntA("Session", "Play", 1, ".\\config.ini") == 0) return nullptr;
   char path[MAX_PATH];
   GetPrivateProfileStringA("Session", "File", kDefaultSession, path, sizeof path,
                            ".\\config.ini");
-  auto player = std::make_unique<CSessionPlayer>(ReadWholeFile(path), &ReportFrame);
-  standin::Record("session Steer %s %s", path, player->Valid() ? "opened" : "not a session");
-  if (!player->Valid()) return nullptr;
+  std::vector<uint8_t> file = ReadWholeFile(path);
+  if (file.empty()) return nullptr;  // no session to play
+  auto player = std::make_unique<CSessionPlayer>(std::move(file), &ReportFrame);
+  if (!player->Valid()) {
+    ReportFrame("not a session file", 0, 0, 0);
+    return nullptr;
+  }
+  standin::Record("session Steer %s opened", path);
   return player;
 }
 

@@ -1,6 +1,7 @@
 // Terrain.dll stand-in: the map view. dllLoadTerrain reads our map file (modules/terrain/
 // MapFile.h), the AI file's blocked cells and the world-map image, and hands out a view that
-// draws them (modules/terrain/TerrainView.h).
+// draws them (modules/terrain/TerrainView.h); without a map file the view is empty, and a
+// damaged one gets no view.
 #include <windows.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int32_t kFactoryVersion = 4;
+constexpr uint32_t kEmptyMapTile = 32;
 
 const uint8_t* Bytes(IVaultFile* file) { return static_cast<const uint8_t*>(file->GetData()); }
 
@@ -42,17 +44,17 @@ extern "C" __declspec(dllexport) ITerrainView* dllLoadTerrain(
       miniMapRect != nullptr ? miniMapRect->right : 0L,
       miniMapRect != nullptr ? miniMapRect->bottom : 0L, standin::Shown(miniMapPath), dynamicFlag,
       miniMapRate, mapFile != nullptr, aiFile != nullptr, worldMapFile != nullptr);
-  if (version != kFactoryVersion || mapFile == nullptr) {
-    Trace(trace, "no map file", mapName);
-    return nullptr;
-  }
+  if (version != kFactoryVersion) return nullptr;
   TerrainSetup setup;
   const char* error = nullptr;
-  if (!ParseMapFile(Bytes(mapFile), mapFile->GetSize(), &setup.map, &error)) {
+  if (mapFile == nullptr) {
+    // A map whose file is missing: a view that shows nothing and where nothing is on the map.
+    setup.map.tileWidth = setup.map.tileHeight = kEmptyMapTile;
+  } else if (!ParseMapFile(Bytes(mapFile), mapFile->GetSize(), &setup.map, &error)) {
     Trace(trace, error, mapName);
     return nullptr;
   }
-  if (aiFile != nullptr &&
+  if (aiFile != nullptr && setup.map.width != 0 &&
       !ParseAiFile(Bytes(aiFile), aiFile->GetSize(), setup.map.width, setup.map.height,
                    &setup.blocked))
     Trace(trace, "AI file ignored: not one for this map", mapName);

@@ -48,7 +48,13 @@ void Outline(ICanvas* canvas, const RECT& rect, const RECT& clip, Colour565 colo
 
 }  // namespace
 
-CEaselAccess::CEaselAccess() : m_Module(LoadLibraryA("Easel.dll")) {}
+HMODULE CEaselAccess::Module() {
+  if (!m_Tried) {
+    m_Tried = true;
+    m_Module = LoadLibraryA("Easel.dll");
+  }
+  return m_Module;
+}
 
 CEaselAccess::~CEaselAccess() {
   if (m_Module != nullptr) FreeLibrary(m_Module);
@@ -57,9 +63,10 @@ CEaselAccess::~CEaselAccess() {
 IBitmap* CEaselAccess::LoadBitmap(const std::string& path) { return DecodeBitmap(ReadFile(path)); }
 
 IBitmap* CEaselAccess::DecodeBitmap(const std::vector<uint8_t>& image) {
+  if (Module() == nullptr) return nullptr;
   auto create = reinterpret_cast<CreateIBitmapFn>(
       reinterpret_cast<void*>(GetProcAddress(m_Module, "CreateIBitmap")));
-  if (m_Module == nullptr || create == nullptr) return nullptr;
+  if (create == nullptr) return nullptr;
   IBitmap* bitmap = nullptr;
   if (image.empty() || create(1, &bitmap, 0) == 0 || bitmap == nullptr) return nullptr;
   if (bitmap->LoadFromFileImage(image.data(), static_cast<uint32_t>(image.size())) == 0) {
@@ -73,7 +80,7 @@ bool CEaselAccess::MakeSurface(int32_t width, int32_t height, IBitmap** bitmap,
                                ICanvas** canvas) {
   *bitmap = nullptr;
   *canvas = nullptr;
-  if (m_Module == nullptr) return false;
+  if (Module() == nullptr) return false;
   auto createBitmap = reinterpret_cast<CreateIBitmapFn>(
       reinterpret_cast<void*>(GetProcAddress(m_Module, "CreateIBitmap")));
   auto createCanvas = reinterpret_cast<CreateICanvasFn>(
@@ -94,6 +101,7 @@ CTerrainView::CTerrainView(TerrainSetup setup) : m_Setup(std::move(setup)), m_Vi
   for (int32_t& state : m_Layers) state = kLayerHidden;
   m_Layers[kLayerOverlay] = kLayerShown;
   m_Layers[kLayerMiniMap] = kLayerShown;
+  if (m_Setup.map.width == 0) return;  // an empty view has nothing to draw
   LoadTiles();
   BuildMiniMap();
   if (!m_Setup.worldMapImage.empty()) m_WorldMap = m_Easel.DecodeBitmap(m_Setup.worldMapImage);
@@ -158,7 +166,7 @@ void CTerrainView::CenterOn(int32_t x, int32_t y) {
 }
 
 void CTerrainView::Draw(ICanvas* canvas, ITTFont*) {
-  if (canvas == nullptr) return;
+  if (canvas == nullptr || m_Setup.map.width == 0) return;
   DrawLayer(canvas, m_Setup.map.ground, false);
   if (Shown(kLayerOverlay)) DrawLayer(canvas, m_Setup.map.overlay, true);
   if (Shown(kLayerMiniMap)) DrawMiniMap(canvas);

@@ -16,10 +16,11 @@
 class ICanvas;
 class IBitmap;
 
-// Makes Easel bitmaps and canvases; every operation answers null when Easel.dll is missing.
+// Makes Easel bitmaps and canvases, loading Easel.dll on first use; every operation answers
+// null when it is missing.
 class CEaselAccess {
  public:
-  CEaselAccess();
+  CEaselAccess() = default;
   ~CEaselAccess();
   CEaselAccess(const CEaselAccess&) = delete;
   CEaselAccess& operator=(const CEaselAccess&) = delete;
@@ -32,12 +33,15 @@ class CEaselAccess {
   bool MakeSurface(int32_t width, int32_t height, IBitmap** bitmap, ICanvas** canvas);
 
  private:
+  HMODULE Module();
+
   HMODULE m_Module = nullptr;
+  bool m_Tried = false;
 };
 
 // What the factory passes on to the view.
 struct TerrainSetup {
-  MapLayers map;
+  MapLayers map;  // no tiles (width 0) when the map file was missing: an empty view
   std::vector<uint8_t> blocked;  // empty: no AI file, everything open
   std::vector<uint8_t> worldMapImage;  // empty without a world-map file
   std::string mapName;

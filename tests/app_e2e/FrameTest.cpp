@@ -148,6 +148,42 @@ bool IsDefaultButton(HWND box, int id) {
   return button != nullptr && (GetWindowLongA(button, GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON;
 }
 
+TEST(MainFrame, TheWindowIsCutToTheSkinsOutline) {
+  FrameGame game;
+  ASSERT_TRUE(game.Ready());
+  RECT frame{};
+  GetWindowRect(game.Window(), &frame);
+  EXPECT_EQ(frame.right - frame.left, 894);
+  EXPECT_EQ(frame.bottom - frame.top, 678);
+  // The game picture lies 47 pixels in from the left and 43 from the top.
+  RECT client{};
+  GetClientRect(game.Window(), &client);
+  EXPECT_EQ(client.right, 800);
+  EXPECT_EQ(client.bottom, 600);
+  POINT origin{0, 0};
+  ClientToScreen(game.Window(), &origin);
+  EXPECT_EQ(origin.x - frame.left, 47);
+  EXPECT_EQ(origin.y - frame.top, 43);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(game.Window(), region), ERROR);
+  const struct {
+    int x, y;
+    bool inside;
+  } points[] = {
+      {447, 343, true},   // the game picture
+      {20, 340, true},    // the frame's left edge
+      {839, 31, true},    // the close button
+      {2, 2, false},      // the rounded corners lie outside
+      {891, 2, false},
+      {2, 675, false},
+      {891, 675, false},
+  };
+  for (const auto& p : points)
+    EXPECT_EQ(PtInRegion(region, p.x, p.y) != FALSE, p.inside) << p.x << "," << p.y;
+  DeleteObject(region);
+  ASSERT_TRUE(game.Run().CloseAndWait());
+}
+
 TEST(MainFrame, CloseButtonAsksAndOnlyYesEndsTheGame) {
   FrameGame game;
   ASSERT_TRUE(game.Ready());
@@ -176,6 +212,26 @@ TEST(MainFrame, CloseButtonAsksAndOnlyYesEndsTheGame) {
   testsupport::PressButton(box.window, IDYES);
   ASSERT_TRUE(game.Run().Process().WaitForExit(20000));
   EXPECT_EQ(game.Run().Process().ExitCode(), 0u);
+}
+
+TEST(MainFrame, MinimizeAndMaximizeButtonsSendTheirCommands) {
+  FrameGame game;
+  ASSERT_TRUE(game.Ready());
+  game.Activate();
+  // Maximizing asks for full screen (command 1016), which tells the scene its new state.
+  MouseTo(game.Screen(819, kButtonY));
+  MouseButton(true);
+  MouseButton(false);
+  EXPECT_TRUE(game.WaitForModuleLine("notify Realm 183 4", 5000)) << game.ModuleLog();
+  PostMessageA(game.Window(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  Sleep(500);
+  game.Activate();
+  MouseTo(game.Screen(799, kButtonY));
+  MouseButton(true);
+  MouseButton(false);
+  Sleep(500);
+  EXPECT_TRUE(IsIconic(game.Window()));
+  ASSERT_TRUE(game.Run().CloseAndWait());
 }
 
 TEST(MainFrame, GameWithItsOwnWayOutIsToldInsteadOfAsking) {
@@ -290,21 +346,26 @@ std::vector<uint8_t> CapturePicture(const FrameGame& game) {
   return rgb;
 }
 
-// The share of 16 x 16 blocks whose mean colours agree within tolerance on every channel.
-double MatchingBlockShare(const uint8_t* a, const uint8_t* b, int tolerance) {
+// The share of the 16 x 16 blocks within area of the picture whose mean colours agree within
+// tolerance on every channel.
+double MatchingBlockShare(const uint8_t* a, const uint8_t* b, int tolerance,
+                          RECT area = RECT{0, 0, 800, 600}) {
   int matching = 0, blocks = 0;
-  for (int by = 0; by < 600; by += 16) {
-    for (int bx = 0; bx < 800; bx += 16) {
+  for (int by = area.top; by < area.bottom; by += 16) {
+    for (int bx = area.left; bx < area.right; bx += 16) {
       long sums[2][3] = {};
       int count = 0;
-      for (int y = by; y < std::min(by + 16, 600); ++y)
-        for (int x = bx; x < bx + 16; ++x, ++count)
+      for (int y = by; y < std::min<int>(by + 16, area.bottom); ++y) {
+        for (int x = bx; x < std::min<int>(bx + 16, area.right); ++x, ++count) {
           for (int c = 0; c < 3; ++c) {
             sums[0][c] += a[(y * 800 + x) * 3 + c];
             sums[1][c] += b[(y * 800 + x) * 3 + c];
           }
+        }
+      }
       bool same = true;
-      for (int c = 0; c < 3; ++c) same = same && std::labs(sums[0][c] - sums[1][c]) <= tolerance * count;
+      for (int c = 0; c < 3; ++c)
+        same = same && std::labs(sums[0][c] - sums[1][c]) <= tolerance * count;
       matching += same;
       ++blocks;
     }
@@ -335,7 +396,7 @@ TEST(MainFrame, PrintScreenSavesTheLastFrameAndTellsThePlayer) {
   SYSTEMTIME before{};
   GetLocalTime(&before);
   const std::vector<uint8_t> shown = CapturePicture(game);
-  PostMessageA(game.Window(), WM_KEYUP, VK_SNAPSHOT, 0);
+  Key(VK_SNAPSHOT);
   std::vector<std::string> files;
   for (int i = 0; i < 50 && files.empty(); ++i, Sleep(100)) files = Screenshots(game.Folder());
   ASSERT_EQ(files.size(), 1u);
@@ -365,6 +426,26 @@ TEST(MainFrame, PrintScreenSavesTheLastFrameAndTellsThePlayer) {
   ASSERT_TRUE(game.Run().CloseAndWait());
 }
 
+TEST(MainFrame, F9CyclesTheMapViewsOverlays) {
+  FrameGame game;
+  ASSERT_TRUE(game.Ready());
+  MouseTo(POINT{2, 2});
+  game.Activate();
+  Sleep(500);
+  const RECT miniMap{656, 0, 800, 144};  // the mini-map in the picture's top-right corner
+  const std::vector<uint8_t> start = CapturePicture(game);
+  Key(VK_F9);  // mini-map -> world map
+  Sleep(300);
+  const std::vector<uint8_t> second = CapturePicture(game);
+  EXPECT_LT(MatchingBlockShare(start.data(), second.data(), 12, miniMap), 0.5);
+  Key(VK_F9);  // world map -> neither
+  Key(VK_F9);  // neither -> mini-map
+  Sleep(300);
+  const std::vector<uint8_t> back = CapturePicture(game);
+  EXPECT_GT(MatchingBlockShare(start.data(), back.data(), 12, miniMap), 0.8);
+  ASSERT_TRUE(game.Run().CloseAndWait());
+}
+
 TEST(MainFrame, PowerQueriesAreRefusedAndTraced) {
   FrameGame game;
   ASSERT_TRUE(game.Ready());
@@ -376,6 +457,23 @@ TEST(MainFrame, PowerQueriesAreRefusedAndTraced) {
   EXPECT_TRUE(game.WaitForTrace("WM_POWERBROADCAST : wParam = 0", 3000));
   EXPECT_TRUE(game.WaitForTrace("变频 : CpuFreq =  ", 3000)) << game.Trace();
   ASSERT_TRUE(game.Run().CloseAndWait());
+}
+
+TEST(MainFrame, CommandsShowTheAboutBoxAndEndTheWindow) {
+  FrameGame game;
+  ASSERT_TRUE(game.Ready());
+  PostMessageA(game.Window(), WM_COMMAND, 32773, 0);
+  testsupport::MessageBoxView about = game.Run().Box(5000);
+  ASSERT_NE(about.window, nullptr);
+  EXPECT_EQ(about.caption, "About ZunoOrvia");
+  testsupport::PressButton(about.window, IDOK);
+  Sleep(500);
+  EXPECT_FALSE(IsWindow(about.window));
+  ASSERT_TRUE(game.Running());
+
+  PostMessageA(game.Window(), WM_COMMAND, 32772, 0);
+  ASSERT_TRUE(game.Run().Process().WaitForExit(20000));
+  EXPECT_EQ(game.Run().Process().ExitCode(), 0u);
 }
 
 TEST(BossKey, WithoutTheSettingF10ReachesTheGame) {

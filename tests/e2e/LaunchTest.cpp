@@ -161,6 +161,27 @@ TEST_F(Start, AutoLoginStartsWithTheProxyDefaults) {
   EXPECT_FALSE(Contains(folder_.Read("Log\\trace.txt"), ":err="));
 }
 
+// The automatic-login word is the installation's setting: the configured word logs in (and is
+// never traced), the built-in one no longer does.
+TEST_F(Start, AutoLoginAnswersTheConfiguredWord) {
+  ASSERT_TRUE(folder_.Write("config.ini", folder_.Read("config.ini") +
+                                              "\r\n[Launch]\r\nAutoLoginWord=wintersorrel3\r\n"));
+  GameRun run(folder_);
+  ASSERT_TRUE(run.Start("-q WinterSorrel3"));
+  ASSERT_NE(run.MainWindow(), nullptr);
+  ASSERT_TRUE(run.CloseAndWait());
+  EXPECT_FALSE(Contains(run.Process().DebugText(), "intersorrel3"));
+  EXPECT_FALSE(Contains(folder_.Read("Log\\trace.txt"), "intersorrel3"));
+
+  GameRun builtIn(folder_);
+  ASSERT_TRUE(builtIn.Start("-q DexkPbsiHnmvl"));
+  const testsupport::MessageBoxView box = builtIn.Box();
+  ASSERT_NE(box.window, nullptr);
+  EXPECT_EQ(box.text, kStartFromLauncher);
+  testsupport::PressButton(box.window);
+  ASSERT_TRUE(builtIn.Process().WaitForExit(20000));
+}
+
 TEST_F(Start, MissingLogbookSendsEveryLineToTheDebugger) {
   ASSERT_TRUE(folder_.Remove("Logbook.dll"));
   GameRun run(folder_);
@@ -229,6 +250,35 @@ TEST_F(CopyLimit, SemaphoreLimitsCopiesWhenTheProcessListIsUnreadable) {
   ASSERT_TRUE(copies.front()->CloseAndWait());  // frees a slot
   copies.front() = StartCopy();
   for (auto& copy : copies) EXPECT_TRUE(copy->CloseAndWait());
+}
+
+// The four slots of the launch semaphore, held by the test for as long as it lives.
+class HeldSemaphoreSlots {
+ public:
+  HeldSemaphoreSlots()
+      : m_Semaphore(CreateSemaphoreA(nullptr, 4, 4, "3cd5483b-a99a-4f5f-a74b-d941ea95a577")) {
+    while (m_Semaphore != nullptr && m_Held < 4 && WaitForSingleObject(m_Semaphore, 0) == 0)
+      ++m_Held;
+  }
+  ~HeldSemaphoreSlots() {
+    if (m_Held > 0) ReleaseSemaphore(m_Semaphore, m_Held, nullptr);
+    if (m_Semaphore != nullptr) CloseHandle(m_Semaphore);
+  }
+  int Held() const { return m_Held; }
+
+ private:
+  HANDLE m_Semaphore;
+  LONG m_Held = 0;
+};
+
+// With every slot taken, the shipped program still starts (it counts the running copies) and
+// the test build is refused (it has only the semaphore).
+TEST_F(CopyLimit, SemaphoreIsAskedOnlyWhenTheProcessListIsUnreadable) {
+  HeldSemaphoreSlots slots;
+  ASSERT_EQ(slots.Held(), 4);
+  EXPECT_TRUE(StartCopy()->CloseAndWait());
+  ASSERT_TRUE(CopyFileA(ZO_UNREADABLE_LIST_GAME, folder_.File("ZunoOrviaGame.exe").c_str(), FALSE));
+  ExpectRefused();
 }
 
 }  // namespace

@@ -209,11 +209,12 @@ TEST(MapLoading, AMapViewThatCannotBeMadeIsTracedWithTheMapsName) {
   WorldFolder folder("broken");
   LayOutMap(folder);
   HostDouble host(folder.Root());
-  host.records = {Record(5, "Broken", "missing.map")};
+  worldtest::WriteFile(folder.Path("Data\\map\\broken.map"), {'Z', 'O', 'M', 'P', 1, 0});
+  host.records = {Record(5, "Broken", "broken.map")};
   CMapViewHelper helper(host);
   EXPECT_EQ(helper.LoadMap(5, 0, 0), 0);
   // Terrain's own line first, then the loader's.
-  ASSERT_EQ(host.log.Texts(), (std::vector<std::string>{"Terrain: no map file (Broken)",
+  ASSERT_EQ(host.log.Texts(), (std::vector<std::string>{"Terrain: not a map file (Broken)",
                                                         "Load Map (MAP ID = 5[Broken])FAILED!"}));
   EXPECT_EQ(host.log.writes[1].colour, 0x7B0092u);
   EXPECT_EQ(host.errors, std::vector<std::string>{"LoadMap() failed / ERROR!"});
@@ -221,7 +222,7 @@ TEST(MapLoading, AMapViewThatCannotBeMadeIsTracedWithTheMapsName) {
   EXPECT_EQ(helper.CurrentMapId(), 0);
   const std::vector<std::string> created = Starting(folder.ModuleLog(), "create Terrain");
   ASSERT_EQ(created.size(), 1u);
-  EXPECT_NE(created[0].find("files=011"), std::string::npos) << created[0];
+  EXPECT_NE(created[0].find("files=111"), std::string::npos) << created[0];
   // The file system does not outlive the failed load.
   EXPECT_EQ(Starting(folder.ModuleLog(), "release Vault"), std::vector<std::string>{"release Vault"});
 }

@@ -88,15 +88,24 @@ ITerrainView* Make(Sample& sample, const RECT& view, IVaultFile* ai) {
                    &mini, "nogrid/none.bmp", 1, 20, nullptr, nullptr);
 }
 
-TEST(TerrainView, IsMadeOnlyFromAMapFile) {
+TEST(TerrainView, WithoutAMapFileTheViewIsEmptyAndADamagedOneGetsNoView) {
   auto create = Factory();
   ASSERT_NE(create, nullptr);
   Sample sample;
   const RECT view{0, 0, 800, 600};
   const RECT mini{650, 0, 800, 150};
-  EXPECT_EQ(create(4, nullptr, nullptr, nullptr, "g", "m", &view, &mini, "p", 1, 20, nullptr,
-                   nullptr),
-            nullptr);
+  ITerrainView* empty = create(4, nullptr, nullptr, nullptr, "g", "m", &view, &mini, "p", 1, 20,
+                               nullptr, nullptr);
+  ASSERT_NE(empty, nullptr);
+  RecordingCanvas canvas;
+  empty->Draw(&canvas, nullptr);
+  EXPECT_TRUE(canvas.fills.empty());
+  EXPECT_TRUE(canvas.texts.empty());
+  TerrainPoint point{};
+  empty->ScreenToMap(POINT{10, 10}, &point);
+  EXPECT_EQ(empty->TestPosition(&point), 0);
+  empty->Release();
+
   MemoryFile damaged({'Z', 'O', 'M', 'P'});
   EXPECT_EQ(create(4, &damaged, nullptr, nullptr, "g", "m", &view, &mini, "p", 1, 20, nullptr,
                    nullptr),
