@@ -239,6 +239,25 @@ TEST(MainFrame, MinimizeAndMaximizeButtonsSendTheirCommands) {
   ASSERT_TRUE(game.CloseAndWait());
 }
 
+TEST(MainFrame, DraggingTheFrameMovesTheWindow) {
+  FrameGame game;
+  ASSERT_TRUE(game.Ready());
+  game.Activate();
+  RECT before{};
+  GetWindowRect(game.Window(), &before);
+  MouseTo(game.Screen(kOffButtonsX, kButtonY));
+  MouseButton(true);
+  MouseTo(POINT{before.left + kOffButtonsX + 30, before.top + kButtonY + 20});
+  MouseTo(POINT{before.left + kOffButtonsX + 60, before.top + kButtonY + 40});
+  MouseButton(false);
+  RECT after{};
+  GetWindowRect(game.Window(), &after);
+  EXPECT_EQ(after.left - before.left, 60);
+  EXPECT_EQ(after.top - before.top, 40);
+  EXPECT_EQ(game.Run().Box(500).window, nullptr);
+  ASSERT_TRUE(game.CloseAndWait());
+}
+
 TEST(MainFrame, GameWithItsOwnWayOutIsToldInsteadOfAsking) {
   FrameGame game(Options{{"OwnExit", "1"}});
   ASSERT_TRUE(game.Ready());
