@@ -74,6 +74,11 @@ class FrameGame {
   std::string ModuleLog() const { return m_Folder.Read("modules.log"); }
   std::string Trace() const { return m_Folder.Read("Log\\trace.txt"); }
   bool Running() { return !m_Run.Process().WaitForExit(0); }
+  // Closes the main window (never the chat window beside it) and waits for the exit.
+  bool CloseAndWait() {
+    PostMessageA(m_Window, WM_CLOSE, 0, 0);
+    return m_Run.Process().WaitForExit(20000);
+  }
 
   bool WaitForTrace(const std::string& line, DWORD timeoutMs) const {
     for (DWORD waited = 0; waited < timeoutMs; waited += 100, Sleep(100)) {
@@ -181,7 +186,7 @@ TEST(MainFrame, TheWindowIsCutToTheSkinsOutline) {
   for (const auto& p : points)
     EXPECT_EQ(PtInRegion(region, p.x, p.y) != FALSE, p.inside) << p.x << "," << p.y;
   DeleteObject(region);
-  ASSERT_TRUE(game.Run().CloseAndWait());
+  ASSERT_TRUE(game.CloseAndWait());
 }
 
 TEST(MainFrame, CloseButtonAsksAndOnlyYesEndsTheGame) {
@@ -231,7 +236,26 @@ TEST(MainFrame, MinimizeAndMaximizeButtonsSendTheirCommands) {
   MouseButton(false);
   Sleep(500);
   EXPECT_TRUE(IsIconic(game.Window()));
-  ASSERT_TRUE(game.Run().CloseAndWait());
+  ASSERT_TRUE(game.CloseAndWait());
+}
+
+TEST(MainFrame, DraggingTheFrameMovesTheWindow) {
+  FrameGame game;
+  ASSERT_TRUE(game.Ready());
+  game.Activate();
+  RECT before{};
+  GetWindowRect(game.Window(), &before);
+  MouseTo(game.Screen(kOffButtonsX, kButtonY));
+  MouseButton(true);
+  MouseTo(POINT{before.left + kOffButtonsX + 30, before.top + kButtonY + 20});
+  MouseTo(POINT{before.left + kOffButtonsX + 60, before.top + kButtonY + 40});
+  MouseButton(false);
+  RECT after{};
+  GetWindowRect(game.Window(), &after);
+  EXPECT_EQ(after.left - before.left, 60);
+  EXPECT_EQ(after.top - before.top, 40);
+  EXPECT_EQ(game.Run().Box(500).window, nullptr);
+  ASSERT_TRUE(game.CloseAndWait());
 }
 
 TEST(MainFrame, GameWithItsOwnWayOutIsToldInsteadOfAsking) {
@@ -241,7 +265,7 @@ TEST(MainFrame, GameWithItsOwnWayOutIsToldInsteadOfAsking) {
   EXPECT_TRUE(game.WaitForModuleLine("notify Realm 106 3 0", 5000)) << game.ModuleLog();
   EXPECT_EQ(game.Run().Box(1000).window, nullptr);
   EXPECT_TRUE(game.Running());
-  ASSERT_TRUE(game.Run().CloseAndWait());
+  ASSERT_TRUE(game.CloseAndWait());
 }
 
 // The key's line in the module log once the game saw it.
@@ -293,7 +317,7 @@ TEST(MainFrame, KeysReachTheGameOnlyWhileItIsShownAndActive) {
   EXPECT_EQ(log.find(KeySeen('B')), std::string::npos) << "minimized";
   EXPECT_EQ(log.find(KeySeen('C')), std::string::npos) << "hidden";
   EXPECT_EQ(log.find(KeySeen('D')), std::string::npos) << "inactive";
-  ASSERT_TRUE(game.Run().CloseAndWait());
+  ASSERT_TRUE(game.CloseAndWait());
 }
 
 TEST(MainFrame, SystemCursorHidesOverThePictureAndShowsOverTheFrame) {
@@ -314,7 +338,7 @@ TEST(MainFrame, SystemCursorHidesOverThePictureAndShowsOverTheFrame) {
     EXPECT_EQ(info.hCursor != nullptr && (info.flags & CURSOR_SHOWING) != 0, p.systemCursor)
         << p.x << "," << p.y;
   }
-  ASSERT_TRUE(game.Run().CloseAndWait());
+  ASSERT_TRUE(game.CloseAndWait());
 }
 
 // The game picture as the screen shows it, as RGB rows.
@@ -423,7 +447,7 @@ TEST(MainFrame, PrintScreenSavesTheLastFrameAndTellsThePlayer) {
   const std::string notice = "notice Parley 2 屏幕已保存至" + path;
   EXPECT_TRUE(game.WaitForModuleLine(notice, 3000)) << game.ModuleLog();
   EXPECT_TRUE(game.WaitForModuleLine("write ijl15 800x600 quality=90", 1000));
-  ASSERT_TRUE(game.Run().CloseAndWait());
+  ASSERT_TRUE(game.CloseAndWait());
 }
 
 TEST(MainFrame, F9CyclesTheMapViewsOverlays) {
@@ -443,7 +467,7 @@ TEST(MainFrame, F9CyclesTheMapViewsOverlays) {
   Sleep(300);
   const std::vector<uint8_t> back = CapturePicture(game);
   EXPECT_GT(MatchingBlockShare(start.data(), back.data(), 12, miniMap), 0.8);
-  ASSERT_TRUE(game.Run().CloseAndWait());
+  ASSERT_TRUE(game.CloseAndWait());
 }
 
 TEST(MainFrame, PowerQueriesAreRefusedAndTraced) {
@@ -456,7 +480,7 @@ TEST(MainFrame, PowerQueriesAreRefusedAndTraced) {
   EXPECT_EQ(result, static_cast<DWORD_PTR>(BROADCAST_QUERY_DENY));
   EXPECT_TRUE(game.WaitForTrace("WM_POWERBROADCAST : wParam = 0", 3000));
   EXPECT_TRUE(game.WaitForTrace("变频 : CpuFreq =  ", 3000)) << game.Trace();
-  ASSERT_TRUE(game.Run().CloseAndWait());
+  ASSERT_TRUE(game.CloseAndWait());
 }
 
 TEST(MainFrame, CommandsShowTheAboutBoxAndEndTheWindow) {
@@ -483,7 +507,7 @@ TEST(BossKey, WithoutTheSettingF10ReachesTheGame) {
   Key(VK_F10);
   EXPECT_TRUE(game.WaitForModuleLine("key Realm 0x104 0x79", 3000)) << game.ModuleLog();
   EXPECT_TRUE(IsWindowVisible(game.Window()));
-  ASSERT_TRUE(game.Run().CloseAndWait());
+  ASSERT_TRUE(game.CloseAndWait());
 }
 
 TEST(BossKey, TwoPressesHideAndRestoreTheGameAndItsChatWindow) {
@@ -510,7 +534,7 @@ TEST(BossKey, TwoPressesHideAndRestoreTheGameAndItsChatWindow) {
   EXPECT_EQ(game.ModuleLog().find(KeySeen('H')), std::string::npos);
   EXPECT_EQ(game.Run().Process().DebugText().find("Register Boss Key Failed!"),
             std::string::npos);
-  ASSERT_TRUE(game.Run().CloseAndWait());
+  ASSERT_TRUE(game.CloseAndWait());
 }
 
 TEST(BossKey, F10HeldByAnotherProgramLeavesTheGameWithoutIt) {
@@ -523,7 +547,7 @@ TEST(BossKey, F10HeldByAnotherProgramLeavesTheGameWithoutIt) {
   Key(VK_F10);  // the other program's key: the game stays
   EXPECT_TRUE(IsWindowVisible(game.Window()));
   UnregisterHotKey(nullptr, 1);
-  ASSERT_TRUE(game.Run().CloseAndWait());
+  ASSERT_TRUE(game.CloseAndWait());
 }
 
 }  // namespace

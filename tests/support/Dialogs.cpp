@@ -82,8 +82,9 @@ void PressButton(HWND dialog, int commandId) {
 HWND WaitForMainWindow(DWORD processId, DWORD timeoutMs) {
   const DWORD start = GetTickCount();
   do {
-    std::vector<HWND> windows = TopLevel(processId, false);
-    if (!windows.empty()) return windows.front();
+    // The main window owns the game's other top-level windows (the independent chat window).
+    for (HWND window : TopLevel(processId, false))
+      if (GetWindow(window, GW_OWNER) == nullptr) return window;
     Sleep(50);
   } while (GetTickCount() - start < timeoutMs);
   return nullptr;

@@ -23,7 +23,8 @@ MessageBoxView WaitForMessageBox(DWORD processId, DWORD timeoutMs);
 MessageBoxView ReadMessageBox(HWND dialog);
 // Presses the dialog's button with the given command id (IDOK by default).
 void PressButton(HWND dialog, int commandId = IDOK);
-// Waits for a visible top-level window of the process that is not a dialog; null on time-out.
+// Waits for a visible top-level window of the process that is neither a dialog nor owned by
+// another window (the game's main window, not its chat window); null on time-out.
 HWND WaitForMainWindow(DWORD processId, DWORD timeoutMs);
 std::string WindowText(HWND window);
 std::string WindowClass(HWND window);

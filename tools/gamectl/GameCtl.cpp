@@ -32,7 +32,9 @@ BOOL CALLBACK CloseGameWindow(HWND window, LPARAM param) {
   const auto* ids = reinterpret_cast<const std::set<DWORD>*>(param);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
-  if (ids->count(owner) != 0 && IsWindowVisible(window)) PostMessageA(window, WM_CLOSE, 0, 0);
+  // Only main windows: the game's chat window is owned by its main window and ends with it.
+  if (ids->count(owner) != 0 && IsWindowVisible(window) && GetWindow(window, GW_OWNER) == nullptr)
+    PostMessageA(window, WM_CLOSE, 0, 0);
   return TRUE;
 }
 
