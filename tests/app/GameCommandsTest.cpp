@@ -22,6 +22,7 @@
 #include "sdk/ITimerAxis.h"
 #include "shell/DisplayMode.h"
 #include "shell/ShellState.h"
+#include "tests/app/FakeTimerAxis.h"
 
 namespace {
 
@@ -139,27 +140,6 @@ class OneModeDisplay final : public IDisplaySettings {
   int changes = 0;
 };
 
-struct TimerCall {
-  std::string operation;
-  uint32_t id;
-  ITimerSink* sink;
-  uint32_t interval;
-  std::string name;
-};
-
-class RecordingAxis final : public ITimerAxis {
- public:
-  void CheckTimers() override {}
-  int32_t SetTimer(uint32_t id, ITimerSink* sink, uint32_t interval, const char* name) override {
-    calls.push_back({"Set", id, sink, interval, name != nullptr ? name : ""});
-    return 1;
-  }
-  void KillTimer(uint32_t id, ITimerSink* sink) override { calls.push_back({"Kill", id, sink, 0, ""}); }
-  uint32_t GetTime() override { return 0; }
-  void Release() override {}
-  std::vector<TimerCall> calls;
-};
-
 class AxisOnlyTunerHost final : public ITunerHost {
  public:
   explicit AxisOnlyTunerHost(ITimerAxis* axis) : m_Axis(axis) {}
@@ -207,7 +187,7 @@ class TestServices final : public IAppServices {
   OneModeDisplay settings;
   ITraceHelper trace;  // no service: the display's lines go to the debugger output
   CDisplayMode display;
-  RecordingAxis axis;
+  FakeTimerAxis axis;
   AxisOnlyTunerHost tunerHost;
   CTimerAxisTunner tuner;
   HWND window = nullptr;

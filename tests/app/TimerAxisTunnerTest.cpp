@@ -9,30 +9,10 @@
 #include "diag/TraceHelper.h"
 #include "sdk/ITimerAxis.h"
 #include "sdk/ITimerAxisAux.h"
+#include "tests/app/FakeTimerAxis.h"
 #include "tests/support/RecordingLogbook.h"
 
 namespace {
-
-struct AxisCall {
-  bool set;
-  uint32_t id;
-  ITimerSink* sink;
-  uint32_t interval;
-  std::string name;
-};
-
-class RecordingAxis final : public ITimerAxis {
- public:
-  void CheckTimers() override {}
-  int32_t SetTimer(uint32_t id, ITimerSink* sink, uint32_t interval, const char* name) override {
-    calls.push_back({true, id, sink, interval, name});
-    return 1;
-  }
-  void KillTimer(uint32_t id, ITimerSink* sink) override { calls.push_back({false, id, sink, 0, ""}); }
-  uint32_t GetTime() override { return 0; }
-  void Release() override {}
-  std::vector<AxisCall> calls;
-};
 
 class CountingAux final : public ITimerAxisAux {
  public:
@@ -50,7 +30,7 @@ class TestTunerHost final : public ITunerHost {
   ITraceHelper* Trace() override { return &trace; }
 
   uint32_t now = 0;
-  RecordingAxis axis;
+  FakeTimerAxis axis;
   CountingAux aux;
   testsupport::RecordingLogbook log;
   ITraceHelper trace;
@@ -64,12 +44,12 @@ TEST(TimerAxisTunner, StartSetsTimerZeroAndTheCheckKillsIt) {
   host.now = 4000;
   tuner.OnTimer(0);
   ASSERT_EQ(host.axis.calls.size(), 2u);
-  EXPECT_TRUE(host.axis.calls[0].set);
+  EXPECT_EQ(host.axis.calls[0].operation, "Set");
   EXPECT_EQ(host.axis.calls[0].id, 0u);
   EXPECT_EQ(host.axis.calls[0].sink, &tuner);
   EXPECT_EQ(host.axis.calls[0].interval, 3000u);
   EXPECT_EQ(host.axis.calls[0].name, "CTimerAxisTunner::Start");
-  EXPECT_FALSE(host.axis.calls[1].set);
+  EXPECT_EQ(host.axis.calls[1].operation, "Kill");
   EXPECT_EQ(host.axis.calls[1].id, 0u);
   EXPECT_EQ(host.axis.calls[1].sink, &tuner);
 }
