@@ -27,7 +27,8 @@ namespace {
 constexpr int kCloseX = 839, kButtonY = 31;  // the close button's centre, window coordinates
 constexpr int kOffButtonsX = 600;           // on the frame's top edge, no button
 constexpr int kPictureX = 47 + 400, kPictureY = 43 + 300;
-constexpr int kFrameX = 20, kFrameY = 340;  // on the left edge of the frame
+// On the right edge of the frame (the docked chat window covers the left one).
+constexpr int kFrameX = 870, kFrameY = 340;
 
 struct FindContext {
   DWORD processId;
@@ -457,16 +458,23 @@ TEST(MainFrame, F9CyclesTheMapViewsOverlays) {
   game.Activate();
   Sleep(500);
   const RECT miniMap{656, 0, 800, 144};  // the mini-map in the picture's top-right corner
+  // The mini-map's picture changes as things move on it: each state is compared with the
+  // others rather than with a fixed share.
+  auto share = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    return MatchingBlockShare(a.data(), b.data(), 12, miniMap);
+  };
   const std::vector<uint8_t> start = CapturePicture(game);
   Key(VK_F9);  // mini-map -> world map
-  Sleep(300);
-  const std::vector<uint8_t> second = CapturePicture(game);
-  EXPECT_LT(MatchingBlockShare(start.data(), second.data(), 12, miniMap), 0.5);
+  const std::vector<uint8_t> world = CapturePicture(game);
   Key(VK_F9);  // world map -> neither
+  const std::vector<uint8_t> neither = CapturePicture(game);
   Key(VK_F9);  // neither -> mini-map
-  Sleep(300);
   const std::vector<uint8_t> back = CapturePicture(game);
-  EXPECT_GT(MatchingBlockShare(start.data(), back.data(), 12, miniMap), 0.8);
+  EXPECT_LT(share(start, world), 0.5);
+  EXPECT_LT(share(start, neither), 0.5);
+  EXPECT_LT(share(world, neither), 0.9);
+  EXPECT_GT(share(start, back), share(world, back));
+  EXPECT_GT(share(start, back), share(neither, back));
   ASSERT_TRUE(game.CloseAndWait());
 }
 
@@ -517,7 +525,9 @@ TEST(BossKey, TwoPressesHideAndRestoreTheGameAndItsChatWindow) {
   RECT before{};
   GetWindowRect(game.Window(), &before);
   ASSERT_NE(chat, nullptr);
-  const bool chatShown = IsWindowVisible(chat) != FALSE;
+  // The chat client opens the independent chat window at the first frame.
+  for (int i = 0; i < 50 && !IsWindowVisible(chat); ++i) Sleep(100);
+  ASSERT_TRUE(IsWindowVisible(chat));
   Key(VK_F10);
   Sleep(300);
   EXPECT_FALSE(IsWindowVisible(game.Window()));
@@ -527,7 +537,7 @@ TEST(BossKey, TwoPressesHideAndRestoreTheGameAndItsChatWindow) {
   Key(VK_F10);
   Sleep(300);
   EXPECT_TRUE(IsWindowVisible(game.Window()));
-  EXPECT_EQ(IsWindowVisible(chat) != FALSE, chatShown);
+  EXPECT_TRUE(IsWindowVisible(chat));
   RECT after{};
   GetWindowRect(game.Window(), &after);
   EXPECT_TRUE(EqualRect(&before, &after));
