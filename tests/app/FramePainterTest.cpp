@@ -10,16 +10,19 @@
 #include "sdk/IParley.h"
 #include "sdk/IScene.h"
 #include "sdk/ITerrainView.h"
-#include "tests/app/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 
 class FakeMapView final : public ITerrainView {
  public:
-  explicit FakeMapView(std::vector<std::string>& log) : m_Log(log) {}
+  FakeMapView(std::vector<std::string>& log, RecordingCanvas& canvas)
+      : m_Log(log), m_Canvas(canvas) {}
   const RECT* GetViewRect() override { return &m_View; }
   void CenterOn(int32_t, int32_t) override {}
-  void Draw(ICanvas*, ITTFont*) override { m_Log.push_back("map"); }
+  void Draw(ICanvas*, ITTFont*) override {
+    m_Log.push_back("map after " + std::to_string(m_Canvas.clears) + " clear");
+  }
   void ScreenToMap(POINT, TerrainPoint*) override {}
   int32_t TestPosition(const TerrainPoint*) override { return 0; }
   void SetLayer(int32_t, int32_t, IBitmap*) override {}
@@ -31,6 +34,7 @@ class FakeMapView final : public ITerrainView {
 
  private:
   std::vector<std::string>& m_Log;
+  RecordingCanvas& m_Canvas;
   RECT m_View{0, 0, 800, 600};
 };
 
@@ -62,26 +66,29 @@ class FakeChat final : public IParley {
 
 TEST(FramePainter, DrawsMapSceneAndChatInOrderAndSkipsAbsentParts) {
   RecordingCanvas canvas;
-  FakeMapView map(canvas.Log());
-  FakeScene scene(canvas.Log());
-  FakeChat chat(canvas.Log());
+  std::vector<std::string> log;
+  FakeMapView map(log, canvas);
+  FakeScene scene(log);
+  FakeChat chat(log);
   FrameParts parts;
   parts.mapView = &map;
   parts.scene = &scene;
   parts.chat = &chat;
   PaintWorld(&canvas, true, parts);
-  EXPECT_EQ(canvas.Log(), (std::vector<std::string>{"clear", "map", "scene 15 0 0", "chat"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"map after 1 clear", "scene 15 0 0", "chat"}));
 
-  canvas.Log().clear();
+  log.clear();
   FrameParts onlyChat;
   onlyChat.chat = &chat;
   PaintWorld(&canvas, false, onlyChat);
-  EXPECT_EQ(canvas.Log(), (std::vector<std::string>{"chat"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"chat"}));
+  EXPECT_EQ(canvas.clears, 1);
 }
 
 TEST(FramePainter, StatisticsPanelOnlyWhileTheFlagLayerIsShown) {
   RecordingCanvas canvas;
-  FakeMapView map(canvas.Log());
+  std::vector<std::string> log;
+  FakeMapView map(log, canvas);
   FrameParts parts;
   parts.mapView = &map;
   FrameStats stats;
@@ -97,34 +104,49 @@ TEST(FramePainter, StatisticsPanelOnlyWhileTheFlagLayerIsShown) {
   stats.presentTime = 0.25f;
 
   PaintStatistics(&canvas, parts, stats, "walking");
-  EXPECT_TRUE(canvas.Log().empty()) << "layer 2 hidden";
+  EXPECT_EQ(canvas.DrawCount(), 0u) << "layer 2 hidden";
   PaintStatistics(&canvas, FrameParts{}, stats, "walking");
-  EXPECT_TRUE(canvas.Log().empty()) << "no map view";
+  EXPECT_EQ(canvas.DrawCount(), 0u) << "no map view";
 
   map.m_FlagLayer = 2;
   PaintStatistics(&canvas, parts, stats, "walking");
-  const std::vector<std::string> expected = {
-      "fill 0,435,400,600 001F 3 128",
-      "text 0,435 07E0 dwTick = 36",
-      "text 0,450 07E0 dwTimes = 2",
-      "text 0,465 07E0 dwError = 7",
-      "text 0,480 07E0 dwRenderTime = 31",
-      "text 0,495 07E0 dwRenderTimes = 4321",
-      "text 0,510 07E0 fFps = 27.5000",
-      "text 0,525 07E0 dwWholeFps = 29",
-      "text 0,540 07E0 dwTime = 148",
-      "text 0,550 07E0 PlayerState = walking",
-      "text 0,565 07E0 dwOnCheckTime = 3",
-      "text 0,580 07E0 fUpdateToScreenTime = 0.2500",
+  ASSERT_EQ(canvas.fills.size(), 1u);
+  const FillCall& panel = canvas.fills[0];
+  EXPECT_TRUE(panel.rect.left == 0 && panel.rect.top == 435 && panel.rect.right == 400 &&
+              panel.rect.bottom == 600);
+  EXPECT_EQ(panel.colour, 0x001F);
+  EXPECT_EQ(panel.mode, 3);
+  EXPECT_EQ(panel.alpha, 128);
+  const std::vector<std::pair<int32_t, std::string>> expected = {
+      {435, "dwTick = 36"},          {450, "dwTimes = 2"},
+      {465, "dwError = 7"},          {480, "dwRenderTime = 31"},
+      {495, "dwRenderTimes = 4321"}, {510, "fFps = 27.5000"},
+      {525, "dwWholeFps = 29"},      {540, "dwTime = 148"},
+      {550, "PlayerState = walking"}, {565, "dwOnCheckTime = 3"},
+      {580, "fUpdateToScreenTime = 0.2500"},
   };
-  EXPECT_EQ(canvas.Log(), expected);
+  ASSERT_EQ(canvas.texts.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const TextCall& line = canvas.texts[i];
+    EXPECT_EQ(line.x, 0) << i;
+    EXPECT_EQ(line.y, expected[i].first) << i;
+    EXPECT_EQ(line.text, expected[i].second) << i;
+    EXPECT_EQ(line.colour, 0x07E0) << i;
+  }
 }
 
 TEST(FramePainter, InfoTextGoesToTheSurfaceWithTheFont) {
   RecordingCanvas canvas;
   PaintInfoText(&canvas, nullptr, "V 1.0.3", kInfoLineColour);
   PaintInfoText(&canvas, nullptr, nullptr, kInfoLineColour);
-  EXPECT_EQ(canvas.Log(), (std::vector<std::string>{"font text 0,0 35C4 1 V 1.0.3"}));
+  ASSERT_EQ(canvas.surface.texts.size(), 1u);
+  const TextCall& info = canvas.surface.texts[0];
+  EXPECT_EQ(info.x, 0);
+  EXPECT_EQ(info.y, 0);
+  EXPECT_EQ(info.text, "V 1.0.3");
+  EXPECT_EQ(info.colour, 0x35C4);
+  EXPECT_EQ(canvas.surface.flags, std::vector<int32_t>{1});
+  EXPECT_TRUE(canvas.texts.empty()) << "not the canvas's own font";
 }
 
 }  // namespace

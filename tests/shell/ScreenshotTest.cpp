@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "shell/Screenshot.h"
-#include "tests/modules/panes/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 #include "tests/support/GameFolder.h"
 
 #define STBI_ONLY_JPEG

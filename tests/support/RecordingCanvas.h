@@ -90,7 +90,10 @@ class RecordingCanvas final : public ICanvas {
   void AttachSurface(IBitmap*) override {}
   IBitmap* GetSurface() override { return hasSurface ? &surface : nullptr; }
   void CopyToDC(HDC, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
-  void Clear() override { m_Pixels.assign(m_Pixels.size(), 0); }
+  void Clear() override {
+    ++clears;
+    m_Pixels.assign(m_Pixels.size(), 0);
+  }
 
   // Every drawing call so far, in order, of each kind.
   std::vector<FillCall> fills;
@@ -98,6 +101,7 @@ class RecordingCanvas final : public ICanvas {
   std::vector<BlitCall> blits;
   RecordingBitmap surface;
   bool hasSurface = true;
+  int clears = 0;
 
   size_t DrawCount() const {
     return fills.size() + texts.size() + blits.size() + surface.texts.size();

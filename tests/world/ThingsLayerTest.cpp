@@ -12,6 +12,7 @@
 #include "sdk/ITerrainView.h"
 #include "sdk/IThing.h"
 #include "world/ThingRegistry.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 
@@ -70,35 +71,6 @@ class WorldDouble final : public IClientWorld {
 
 WorldDouble* g_World = nullptr;
 
-struct Fill {
-  RECT rect;
-  Colour565 colour;
-};
-struct Text {
-  int32_t x, y;
-  std::string text;
-};
-
-class RecordingCanvas final : public ICanvas {
- public:
-  int32_t GetWidth() override { return 800; }
-  int32_t GetHeight() override { return 600; }
-  void DrawText(int32_t x, int32_t y, const char* text, Colour565) override {
-    texts.push_back({x, y, text});
-  }
-  void BlitBitmap(int32_t, int32_t, IBitmap*, int32_t) override {}
-  void FillRect(const RECT* rect, Colour565 colour, int32_t, int32_t) override {
-    fills.push_back({*rect, colour});
-  }
-  uint16_t* GetRowBits(int32_t) override { return nullptr; }
-  void Release() override {}
-  void AttachSurface(IBitmap*) override {}
-  IBitmap* GetSurface() override { return nullptr; }
-  void CopyToDC(HDC, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
-  void Clear() override {}
-  std::vector<Fill> fills;
-  std::vector<Text> texts;
-};
 
 TEST(ThingsLayer, DrawsTheThingsOfTheCurrentMapWhereTheViewShowsThem) {
   WorldDouble world;
@@ -111,8 +83,8 @@ TEST(ThingsLayer, DrawsTheThingsOfTheCurrentMapWhereTheViewShowsThem) {
   DrawThings(&canvas);
   // Two markers of three fills each (outline, body, facing tick); one name.
   ASSERT_EQ(canvas.fills.size(), 6u);
-  const Fill* hero = nullptr;
-  const Fill* creature = nullptr;
+  const FillCall* hero = nullptr;
+  const FillCall* creature = nullptr;
   for (size_t i = 1; i < canvas.fills.size(); i += 3) {
     if (canvas.fills[i].rect.left == 400 - 7) hero = &canvas.fills[i];
     if (canvas.fills[i].rect.left == 10 - 7) creature = &canvas.fills[i];
@@ -128,7 +100,7 @@ TEST(ThingsLayer, DrawsTheThingsOfTheCurrentMapWhereTheViewShowsThem) {
   EXPECT_EQ(canvas.texts[0].x, 400 - 14);
   EXPECT_EQ(canvas.texts[0].y, 300 - 7 - 16);
   // The hero faces east (2): its tick sits right of the centre.
-  const Fill& tick = canvas.fills[(hero - canvas.fills.data()) + 1];
+  const FillCall& tick = canvas.fills[(hero - canvas.fills.data()) + 1];
   EXPECT_EQ(tick.rect.left, 400 + 5 - 2);
   EXPECT_EQ(tick.rect.top, 300 - 2);
   world.ClearThings();

@@ -15,7 +15,7 @@
 #include "sdk/XCursor.h"
 #include "sdk/XCursorImage.h"
 #include "sdk/XDesktop.h"
-#include "tests/modules/panes/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "sdk/XDesktop.h"
 #include "sdk/XFontCreate.h"
 #include "sdk/XWindow.h"
-#include "tests/modules/panes/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "sdk/ITTFont.h"
 #include "sdk/XDesktop.h"
 #include "sdk/XFontCreate.h"
-#include "tests/modules/panes/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "sdk/ICanvas.h"
 #include "sdk/ITerrainView.h"
 #include "sdk/IVault.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 
@@ -24,33 +25,12 @@ class MemoryFile final : public IVaultFile {
   std::vector<uint8_t> m_Bytes;
 };
 
-struct Fill {
-  RECT rect;
-  Colour565 colour;
-};
-
-class RecordingCanvas final : public ICanvas {
- public:
-  int32_t GetWidth() override { return 800; }
-  int32_t GetHeight() override { return 600; }
-  void DrawText(int32_t x, int32_t y, const char* text, Colour565) override {
-    texts.push_back(text);
-  }
-  void BlitBitmap(int32_t x, int32_t y, IBitmap*, int32_t) override { blits.push_back({x, y}); }
-  void FillRect(const RECT* rect, Colour565 colour, int32_t, int32_t) override {
-    fills.push_back({*rect, colour});
-  }
-  uint16_t* GetRowBits(int32_t) override { return nullptr; }
-  void Release() override {}
-  void AttachSurface(IBitmap*) override {}
-  IBitmap* GetSurface() override { return nullptr; }
-  void CopyToDC(HDC, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
-  void Clear() override {}
-
-  std::vector<Fill> fills;
-  std::vector<POINT> blits;
+// The texts drawn on canvas, in order.
+std::vector<std::string> TextsOf(const RecordingCanvas& canvas) {
   std::vector<std::string> texts;
-};
+  for (const TextCall& call : canvas.texts) texts.push_back(call.text);
+  return texts;
+}
 
 dllLoadTerrainFn Factory() {
   HMODULE module = LoadLibraryA(ZO_TERRAIN_DLL);
@@ -188,11 +168,11 @@ TEST(TerrainView, DrawsTheVisibleTilesWhereTheViewPutsThem) {
   EXPECT_EQ(canvas.fills[0].rect.left, -10);
   EXPECT_EQ(canvas.fills[0].rect.top, -16);
   EXPECT_EQ(canvas.fills[0].colour, 0x07E0);
-  const Fill& column = canvas.fills[20];  // row 0, tile x 20: kind 1
+  const FillCall& column = canvas.fills[20];  // row 0, tile x 20: kind 1
   EXPECT_EQ(column.rect.left, 20 * 32 - 10);
   EXPECT_EQ(column.rect.right, 21 * 32 - 10);
   EXPECT_EQ(column.colour, 0x001F);
-  const Fill& overlay = canvas.fills.back();
+  const FillCall& overlay = canvas.fills.back();
   EXPECT_EQ(overlay.colour, 0x07E0);
   EXPECT_EQ(overlay.rect.left, 20 * 32 - 10 + 8);  // drawn inset without its image
   EXPECT_EQ(overlay.rect.top, 10 * 32 - 16 + 8);
@@ -212,7 +192,7 @@ TEST(TerrainView, DrawsTheMiniMapWithTheMapsName) {
   terrain->SetLayer(0, 1, nullptr);
   RecordingCanvas canvas;
   terrain->Draw(&canvas, nullptr);
-  EXPECT_EQ(canvas.texts, std::vector<std::string>{"Sample"});
+  EXPECT_EQ(TextsOf(canvas), std::vector<std::string>{"Sample"});
   // After the 25 x 19 ground tiles: the mini-map's backing at its rectangle.
   ASSERT_GT(canvas.fills.size(), 25u * 19u);
   const RECT backing = canvas.fills[25 * 19].rect;
@@ -224,7 +204,7 @@ TEST(TerrainView, DrawsTheMiniMapWithTheMapsName) {
   terrain->Draw(&world, nullptr);
   ASSERT_GT(world.fills.size(), 25u * 19u);
   EXPECT_TRUE(EqualRect(&world.fills[25 * 19].rect, &expected));
-  EXPECT_EQ(world.texts, std::vector<std::string>{"Sample"});
+  EXPECT_EQ(TextsOf(world), std::vector<std::string>{"Sample"});
   terrain->OnF9Key(1);  // neither
   RecordingCanvas bare;
   terrain->Draw(&bare, nullptr);
