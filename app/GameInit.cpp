@@ -88,7 +88,7 @@ int CGameApp::InitGame(void* instance, void* window, void* canvas, ILogbook* tra
       ChatMgr::Instance().CreateSurfaces(trace);
       mainCanvas = m_FirstCanvas;
     }
-    m_cd.Create(trace);
+    m_cd.Create(trace, m_Window);
     LogMessage(&m_Trace, "%s", "m_cd.Create(pTrace)");
 
     char workDir[MAX_PATH + 1] = {};

@@ -59,7 +59,8 @@ void SaveBox(IBitmap* saveUnder, ICanvas* canvas, const RECT& box) {
 
 }  // namespace
 
-bool CCursorDrawer::Create(ILogbook*) {
+bool CCursorDrawer::Create(ILogbook*, HWND window) {
+  m_Window = window;
   if (m_SaveUnder == nullptr && !TheGlobal().Easel().CreateBitmap(&m_SaveUnder)) return false;
   m_SaveUnder->SetSize(kSaveUnderSize, kSaveUnderSize);
   return true;
@@ -82,7 +83,7 @@ void CCursorDrawer::SetTarget(ICanvas* canvas) {
 void CCursorDrawer::DrawOnFrame(ICanvas* canvas) {
   XCursor* cursor = CurrentCursor();
   if (cursor == nullptr || canvas == nullptr) return;
-  const POINT position = GamePictureCursorPosition(TheGlobal().MainWindow());
+  const POINT position = GamePictureCursorPosition(m_Window);
   cursor->SetPosition(position.x, position.y);
   if (RunningFlag() != 0) {
     m_Box = CursorBox(*cursor);
@@ -93,24 +94,22 @@ void CCursorDrawer::DrawOnFrame(ICanvas* canvas) {
 
 void CCursorDrawer::Present(ICanvas* canvas) {
   if (presentation::Flag() == 0 || canvas == nullptr) return;
-  HWND window = TheGlobal().MainWindow();
-  HDC dc = GetDC(window);
+  HDC dc = GetDC(m_Window);
   if (dc == nullptr) return;
   canvas->CopyToDC(dc, 0, 0, 0, 0, kGamePictureWidth, kGamePictureHeight);
-  ReleaseDC(window, dc);
+  ReleaseDC(m_Window, dc);
 }
 
-bool CCursorDrawer::MayMoveBetweenFrames(HWND window) const {
+bool CCursorDrawer::MayMoveBetweenFrames() const {
   ChatMgr& chat = ChatMgr::Instance();
   if (chat.IsIndependentStyle() && chat.IsInIndependentChat()) return false;
-  return IsIconic(window) == FALSE && presentation::Flag() != 0 && m_BetweenFrames != 0 &&
+  return IsIconic(m_Window) == FALSE && presentation::Flag() != 0 && m_BetweenFrames != 0 &&
          RunningFlag() != 0 && InputActiveFlag() != 0 && m_Target != nullptr;
 }
 
 void CCursorDrawer::MoveBetweenFrames() {
-  HWND window = TheGlobal().MainWindow();
-  if (!MayMoveBetweenFrames(window)) return;
-  const POINT position = GamePictureCursorPosition(window);
+  if (!MayMoveBetweenFrames()) return;
+  const POINT position = GamePictureCursorPosition(m_Window);
   if (position.x == m_LastPosition.x && position.y == m_LastPosition.y) return;
   m_LastPosition = position;
   XCursor* cursor = CurrentCursor();
@@ -127,11 +126,11 @@ void CCursorDrawer::MoveBetweenFrames() {
   m_Box = newBox;
   SaveBox(m_SaveUnder, m_Target, m_Box);
   cursor->DrawOn(m_Target);
-  HDC dc = GetDC(window);
+  HDC dc = GetDC(m_Window);
   if (dc == nullptr) return;
   m_Target->CopyToDC(dc, presented.left, presented.top, presented.left, presented.top,
                      Width(presented), Height(presented));
-  ReleaseDC(window, dc);
+  ReleaseDC(m_Window, dc);
 }
 
 void CCursorDrawer::EnablePresentation(int32_t value) { presentation::SetFlag(value); }

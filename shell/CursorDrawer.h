@@ -30,9 +30,10 @@ class CCursorDrawer {
   CCursorDrawer(const CCursorDrawer&) = delete;
   CCursorDrawer& operator=(const CCursorDrawer&) = delete;
 
-  // Called by the game initialisation: makes the 100 x 100 save-under bitmap. False when the
-  // canvas library cannot make it (the cursor then draws without saving).
-  bool Create(ILogbook* trace);
+  // Called by the game initialisation with the main window it presents to: makes the
+  // 100 x 100 save-under bitmap. False when the canvas library cannot make it (the cursor then
+  // draws without saving).
+  bool Create(ILogbook* trace, HWND window);
   // Called by the game application's Close: releases the bitmap and clears every state.
   void Reset();
   // The canvas the cursor was last drawn on (only while the game runs).
@@ -57,8 +58,9 @@ class CCursorDrawer {
   IBitmap* SaveUnder() const { return m_SaveUnder; }
 
  private:
-  bool MayMoveBetweenFrames(HWND window) const;
+  bool MayMoveBetweenFrames() const;
 
+  HWND m_Window = nullptr;
   ICanvas* m_Target = nullptr;
   IBitmap* m_SaveUnder = nullptr;
   RECT m_Box{0, 0, 0, 0};

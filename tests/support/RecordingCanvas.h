@@ -29,6 +29,15 @@ struct TextCall {
   Colour565 colour;
 };
 
+struct DcCopyCall {
+  int32_t x;
+  int32_t y;
+  int32_t sourceX;
+  int32_t sourceY;
+  int32_t width;
+  int32_t height;
+};
+
 struct BlitCall {
   int32_t x;
   int32_t y;
@@ -89,7 +98,10 @@ class RecordingCanvas final : public ICanvas {
   void Release() override {}
   void AttachSurface(IBitmap*) override {}
   IBitmap* GetSurface() override { return hasSurface ? &surface : nullptr; }
-  void CopyToDC(HDC, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+  void CopyToDC(HDC, int32_t x, int32_t y, int32_t sourceX, int32_t sourceY, int32_t width,
+                int32_t height) override {
+    copiesToDc.push_back(DcCopyCall{x, y, sourceX, sourceY, width, height});
+  }
   void Clear() override {
     ++clears;
     m_Pixels.assign(m_Pixels.size(), 0);
@@ -99,6 +111,7 @@ class RecordingCanvas final : public ICanvas {
   std::vector<FillCall> fills;
   std::vector<TextCall> texts;
   std::vector<BlitCall> blits;
+  std::vector<DcCopyCall> copiesToDc;
   RecordingBitmap surface;
   bool hasSurface = true;
   int clears = 0;
