@@ -17,28 +17,18 @@ constexpr int kSeparators[] = {216, 383};
 
 // Whether (x, y) lies within inset pixels of the panel's edge.
 bool NearEdge(int x, int y, int inset) {
-  return !InsideRoundedRect(x - inset, y - inset, kChatWidth - 2 * inset,
-                            kChatHeight - 2 * inset, kChatCornerRadius - inset);
-}
-
-uint32_t Mix(uint32_t from, uint32_t to, int step, int steps) {
-  uint32_t mixed = 0xFF000000u;
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int a = (from >> shift) & 0xFF, b = (to >> shift) & 0xFF;
-    mixed |= static_cast<uint32_t>(a + (b - a) * step / steps) << shift;
-  }
-  return mixed;
+  return NearRoundedEdge(x, y, kChatWidth, kChatHeight, kChatCornerRadius, inset);
 }
 
 uint32_t BackgroundPixel(int x, int y) {
   if (!InsideChatPanel(x, y)) return Opaque(0, 0, 0);
   if (NearEdge(x, y, 1)) return kBorderShade;
   if (NearEdge(x, y, kBorderWidth)) return kBorder;
-  if (y < kTitleBottom) return Mix(Opaque(58, 48, 34), Opaque(34, 30, 32), y, kTitleBottom);
+  if (y < kTitleBottom) return MixColours(Opaque(58, 48, 34), Opaque(34, 30, 32), y, kTitleBottom);
   if (y == kTitleBottom) return kBorder;
   for (int separator : kSeparators)
     if (y == separator && x >= 12 && x < kChatWidth - 12) return Opaque(54, 58, 72);
-  return Mix(Opaque(26, 32, 46), Opaque(14, 16, 24), y - kTitleBottom, kChatHeight - kTitleBottom);
+  return MixColours(Opaque(26, 32, 46), Opaque(14, 16, 24), y - kTitleBottom, kChatHeight - kTitleBottom);
 }
 
 }  // namespace

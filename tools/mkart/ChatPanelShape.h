@@ -2,24 +2,13 @@
 // (bitmap 243) is white exactly outside the shape; the window's region is the rest.
 #pragma once
 
+#include "tools/mkart/RoundedRect.h"
+
 namespace mkart {
 
 constexpr int kChatWidth = 286;
 constexpr int kChatHeight = 569;
 constexpr int kChatCornerRadius = 14;
-
-// Whether pixel (x, y) belongs to a rounded rectangle of width x height whose corners are
-// quarter circles of radius (tested at the pixel's centre).
-constexpr bool InsideRoundedRect(int x, int y, int width, int height, int radius) {
-  if (x < 0 || y < 0 || x >= width || y >= height) return false;
-  const int cornerX = x < radius ? radius : (x >= width - radius ? width - radius : x);
-  const int cornerY = y < radius ? radius : (y >= height - radius ? height - radius : y);
-  if (cornerX == x || cornerY == y) return true;  // not in a corner square
-  // Twice the distances from the corner circle's centre, measured at the pixel centre.
-  const int dx = 2 * x + 1 - 2 * cornerX;
-  const int dy = 2 * y + 1 - 2 * cornerY;
-  return dx * dx + dy * dy <= 4 * radius * radius;
-}
 
 constexpr bool InsideChatPanel(int x, int y) {
   return InsideRoundedRect(x, y, kChatWidth, kChatHeight, kChatCornerRadius);

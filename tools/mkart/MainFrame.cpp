@@ -1,4 +1,4 @@
-#include "tools/mkart/ChatPanelShape.h"
+#include "tools/mkart/RoundedRect.h"
 #include "tools/mkart/FrameArt.h"
 
 namespace mkart {
@@ -21,17 +21,7 @@ bool InsideFrame(int x, int y) {
 }
 
 bool NearFrameEdge(int x, int y, int inset) {
-  return !InsideRoundedRect(x - inset, y - inset, kFrameWidth - 2 * inset,
-                            kFrameHeight - 2 * inset, kFrameCornerRadius - inset);
-}
-
-uint32_t Mix(uint32_t from, uint32_t to, int step, int steps) {
-  uint32_t mixed = 0xFF000000u;
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int a = (from >> shift) & 0xFF, b = (to >> shift) & 0xFF;
-    mixed |= static_cast<uint32_t>(a + (b - a) * step / steps) << shift;
-  }
-  return mixed;
+  return NearRoundedEdge(x, y, kFrameWidth, kFrameHeight, kFrameCornerRadius, inset);
 }
 
 // Two-pixel bevel around the picture: light above and left, dark below and right; 0 elsewhere.
@@ -57,9 +47,9 @@ uint32_t FramePixel(int x, int y) {
   if (NearFrameEdge(x, y, 3)) return kEdge;
   if (const uint32_t bevel = BevelColour(x, y)) return bevel;
   if (OnEmblem(x, y)) return kEmblem;
-  if (y < kBandBottomRow) return Mix(kBandTop, kBandBottom, y, kBandBottomRow);
+  if (y < kBandBottomRow) return MixColours(kBandTop, kBandBottom, y, kBandBottomRow);
   if (y == kBandBottomRow) return kEdgeShade;
-  return Mix(kBody, Opaque(18, 20, 30), y, kFrameHeight);
+  return MixColours(kBody, Opaque(18, 20, 30), y, kFrameHeight);
 }
 
 // What a caption button shows on its face.

@@ -23,6 +23,16 @@ constexpr uint32_t Opaque(uint8_t red, uint8_t green, uint8_t blue) {
   return 0xFF000000u | uint32_t{red} << 16 | uint32_t{green} << 8 | blue;
 }
 
+// The colour step of steps along the way from one opaque colour to another.
+constexpr uint32_t MixColours(uint32_t from, uint32_t to, int step, int steps) {
+  uint32_t mixed = 0xFF000000u;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int a = (from >> shift) & 0xFF, b = (to >> shift) & 0xFF;
+    mixed |= static_cast<uint32_t>(a + (b - a) * step / steps) << shift;
+  }
+  return mixed;
+}
+
 // The pixels that the game's keyed copies leave out: pure magenta.
 constexpr uint32_t kKeyColour = Opaque(255, 0, 255);
 
