@@ -1,6 +1,7 @@
 // A pet's combat attributes from its data block and the four pet tables.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -66,6 +67,23 @@ class PetAttributesTest : public TableTest {
     ASSERT_TRUE(m_growth.Load());
   }
 
+  // A level-10 pet of kind 3 with distinct base values and the given five qualities.
+  static Pet LevelTenPet(const std::array<uint32_t, 5>& qualities) {
+    Pet pet;
+    pet.carryIndex = 2;
+    pet.variation = 2;
+    pet.level = 10;
+    pet.growIndex = 1;
+    pet.kind = 3;
+    pet.force = 100;
+    pet.constitution = 200;
+    pet.celerity = 50;
+    pet.mental = 80;
+    pet.wisdom = 60;
+    std::memcpy(pet.qualities, qualities.data(), sizeof pet.qualities);
+    return pet;
+  }
+
   bool Compute(const Pet& pet, PetAttributeBlock* result) {
     const std::vector<uint8_t> block = Block(pet);
     return ComputePetAttributes(m_base, m_add, m_growth, block.data() + 1, result);
@@ -77,19 +95,7 @@ class PetAttributesTest : public TableTest {
 };
 
 TEST_F(PetAttributesTest, EveryFormulaWithGrowthCarryAndQualities) {
-  Pet pet;
-  pet.carryIndex = 2;
-  pet.variation = 2;
-  pet.level = 10;
-  pet.growIndex = 1;
-  pet.kind = 3;
-  pet.force = 100;
-  pet.constitution = 200;
-  pet.celerity = 50;
-  pet.mental = 80;
-  pet.wisdom = 60;
-  const uint32_t qualities[5] = {0, 1000, 250, 99, 100000};
-  std::memcpy(pet.qualities, qualities, sizeof qualities);
+  const Pet pet = LevelTenPet({0, 1000, 250, 99, 100000});
   PetAttributeBlock result;
   ASSERT_TRUE(Compute(pet, &result));
   // Q' = Q / 100 + 100; grown x = trunc(1.75 x).
@@ -149,19 +155,7 @@ TEST_F(PetAttributesTest, EveryConstantAndQualityFeedsItsOwnFormula) {
   for (const GrowthConstant& c : kDistinctConstants) EXPECT_EQ(read.*c.field, c.value) << c.key;
   for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(m_growth.PetPotentialAdd(i), 61 + i);
 
-  Pet pet;
-  pet.carryIndex = 2;
-  pet.variation = 2;
-  pet.level = 10;
-  pet.growIndex = 1;
-  pet.kind = 3;
-  pet.force = 100;
-  pet.constitution = 200;
-  pet.celerity = 50;
-  pet.mental = 80;
-  pet.wisdom = 60;
-  const uint32_t qualities[5] = {300, 1000, 250, 700, 5000};
-  std::memcpy(pet.qualities, qualities, sizeof qualities);
+  const Pet pet = LevelTenPet({300, 1000, 250, 700, 5000});
   PetAttributeBlock result;
   ASSERT_TRUE(Compute(pet, &result));
   const int32_t expectedQualities[5] = {103, 110, 102, 107, 150};
