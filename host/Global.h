@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "diag/TraceHelper.h"
-#include "host/ModuleHelpers.h"
+#include "host/HelperInstances.h"
 #include "sdk/IGlobal.h"
 #include "world/ClientWorld.h"
 

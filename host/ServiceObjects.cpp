@@ -2,7 +2,7 @@
 // registry is destroyed first (its Close releases its services in their order), then every
 // helper releases, in reverse order of definition, what it still holds.
 #include "host/Global.h"
-#include "host/ModuleHelpers.h"
+#include "host/HelperInstances.h"
 
 CTablekeepHelper g_TablekeepHelper;
 CHeraldHelper g_HeraldHelper;

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/PetRecords.h"
+#include "sdk/records/PetRecords.h"
 
 class CConfigAIPetSkill : public CConfigTable<CConfigAIPetSkill, UpdateRule::kRefuse> {
  public:

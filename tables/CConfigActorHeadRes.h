@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/CreatureRecords.h"
+#include "sdk/records/CreatureRecords.h"
 
 class CConfigActorHeadRes : public CConfigTable<CConfigActorHeadRes, UpdateRule::kReload> {
  public:

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/CreatureRecords.h"
+#include "sdk/records/CreatureRecords.h"
 
 class CConfigAvatarTransfer : public CConfigTable<CConfigAvatarTransfer, UpdateRule::kReload> {
  public:

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/CreatureRecords.h"
+#include "sdk/records/CreatureRecords.h"
 
 class CConfigClanPos : public CConfigTable<CConfigClanPos, UpdateRule::kReload> {
  public:

@@ -39,7 +39,7 @@
 #include "tables/CConfigUpdateActorExp.h"
 #include "tables/CConfigWeaponSoul.h"
 #include "tables/CNewDemonConfig.h"
-#include "tables/IConfigQuery.h"
+#include "sdk/IConfigQuery.h"
 #include "tables/TableServices.h"
 
 class CConfigCollection : public IConfigQuery {

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "tables/ConfigTable.h"
-#include "tables/ICreaturePropQuery.h"
-#include "tables/records/CreatureRecords.h"
+#include "sdk/ICreaturePropQuery.h"
+#include "sdk/records/CreatureRecords.h"
 
 class CConfigCreatureProp : public CConfigTable<CConfigCreatureProp, UpdateRule::kRefuse>,
                             public ICreaturePropQuery {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/GemRecords.h"
+#include "sdk/records/GemRecords.h"
 
 class CConfigEquipDiamond : public CConfigTable<CConfigEquipDiamond, UpdateRule::kReload> {
  public:

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/GemRecords.h"
+#include "sdk/records/GemRecords.h"
 
 class CConfigFragmentExchange : public CConfigTable<CConfigFragmentExchange, UpdateRule::kReload> {
  public:

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/GoodsRecords.h"
+#include "sdk/records/GoodsRecords.h"
 
 class CConfigGoods : public CConfigTable<CConfigGoods, UpdateRule::kRefuse> {
  public:

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/GoodsRecords.h"
+#include "sdk/records/GoodsRecords.h"
 
 class CConfigGoodsSound : public CConfigTable<CConfigGoodsSound, UpdateRule::kReload> {
  public:

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/PetRecords.h"
+#include "sdk/records/PetRecords.h"
 
 class CConfigHorse : public CConfigTable<CConfigHorse, UpdateRule::kReload> {
  public:

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/GemRecords.h"
+#include "sdk/records/GemRecords.h"
 
 class CConfigMSEffectLevel : public CConfigTable<CConfigMSEffectLevel, UpdateRule::kReload> {
  public:

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/GemRecords.h"
+#include "sdk/records/GemRecords.h"
 
 class CConfigMSUpgradeProp : public CConfigTable<CConfigMSUpgradeProp, UpdateRule::kReload> {
  public:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/MapInfoRecord.h"
+#include "sdk/records/MapInfoRecord.h"
 
 class CConfigMapInfo : public CConfigTable<CConfigMapInfo, UpdateRule::kRefuse> {
  public:

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/CreatureRecords.h"
+#include "sdk/records/CreatureRecords.h"
 
 class CConfigMonster : public CConfigTable<CConfigMonster, UpdateRule::kRefuse> {
  public:

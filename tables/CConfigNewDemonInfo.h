@@ -4,7 +4,7 @@
 #include <map>
 
 #include "tables/ConfigureBase.h"
-#include "tables/records/NewDemonRecords.h"
+#include "sdk/records/NewDemonRecords.h"
 
 class CConfigNewDemonInfo : public ConfigureBase {
  public:

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tables/ConfigureBase.h"
-#include "tables/records/NewDemonRecords.h"
+#include "sdk/records/NewDemonRecords.h"
 
 class CConfigNewDemonLetter : public ConfigureBase {
  public:

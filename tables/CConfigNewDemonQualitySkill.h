@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tables/ConfigureBase.h"
-#include "tables/records/NewDemonRecords.h"
+#include "sdk/records/NewDemonRecords.h"
 
 class CConfigNewDemonQualitySkill : public ConfigureBase {
  public:

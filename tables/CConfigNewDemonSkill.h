@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tables/ConfigureBase.h"
-#include "tables/records/NewDemonRecords.h"
+#include "sdk/records/NewDemonRecords.h"
 
 class TableRow;
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "tables/ConfigureBase.h"
-#include "tables/records/NewDemonRecords.h"
+#include "sdk/records/NewDemonRecords.h"
 
 class CConfigNewDemonStartEquipment : public ConfigureBase {
  public:

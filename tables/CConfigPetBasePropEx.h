@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tables/ConfigTable.h"
-#include "tables/records/PetRecords.h"
+#include "sdk/records/PetRecords.h"
 
 class CConfigPetBasePropEx : public CConfigTable<CConfigPetBasePropEx, UpdateRule::kReload> {
  public:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/GemRecords.h"
+#include "sdk/records/GemRecords.h"
 
 class CConfigSamsaraLight : public CConfigTable<CConfigSamsaraLight, UpdateRule::kReaderInUpdate> {
  public:

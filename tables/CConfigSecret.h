@@ -4,7 +4,7 @@
 #include <map>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/ScriptRecords.h"
+#include "sdk/records/ScriptRecords.h"
 
 class CConfigSecret : public CConfigTable<CConfigSecret, UpdateRule::kReload> {
  public:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/ScriptRecords.h"
+#include "sdk/records/ScriptRecords.h"
 
 class CConfigServers : public CConfigTable<CConfigServers, UpdateRule::kReload> {
  public:

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/GoodsRecords.h"
+#include "sdk/records/GoodsRecords.h"
 
 class CConfigSuitEquip : public CConfigTable<CConfigSuitEquip, UpdateRule::kReload> {
  public:

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "tables/ConfigTable.h"
-#include "tables/records/WeaponSoulRecords.h"
+#include "sdk/records/WeaponSoulRecords.h"
 
 class CConfigWeaponSoul : public CConfigTable<CConfigWeaponSoul, UpdateRule::kReload> {
  public:

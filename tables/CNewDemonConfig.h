@@ -11,7 +11,7 @@
 #include "tables/CConfigNewDemonQualitySkill.h"
 #include "tables/CConfigNewDemonSkill.h"
 #include "tables/CConfigNewDemonStartEquipment.h"
-#include "tables/INewDemonConfig.h"
+#include "sdk/INewDemonConfig.h"
 
 class CNewDemonConfig : public INewDemonConfig {
  public:

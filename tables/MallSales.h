@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <map>
 
-#include "tables/IConfigQuery.h"
-#include "tables/records/MallRecords.h"
+#include "sdk/IConfigQuery.h"
+#include "sdk/records/MallRecords.h"
 
 class CConfigGoods;
 class TableRow;

@@ -2,7 +2,7 @@
 // variation), level bonus (level, kind), grow and carry rates and the growth constants.
 #pragma once
 
-#include "tables/records/PetRecords.h"
+#include "sdk/records/PetRecords.h"
 
 class CConfigPetAddProp;
 class CConfigPetBaseProp;

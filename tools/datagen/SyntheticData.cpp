@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "modules/depot/ScriptScramble.h"
+#include "tablekeep/TablekeepSettings.h"
 #include "tablekeep/Unscramble.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr char kResKey[] = "wolk";
 
 // A few code page 936 words for names: 青铜 剑 丹药 野狼 城 装
 const char* const kWords[] = {"\xC7\xE0\xCD\xAD", "\xBD\xA3", "\xB5\xA4\xD2\xA9",
@@ -37,7 +36,7 @@ class Writer {
     return Write(name, bytes);
   }
   bool Res(const std::string& name, std::string script) {
-    depot::ScrambleScript(&script[0], script.size(), kResKey);
+    depot::ScrambleScript(&script[0], script.size(), tablekeep::kResKey);
     return Write(name, script);
   }
   bool Scp(const std::string& name, const std::string& script) { return Write(name, script); }

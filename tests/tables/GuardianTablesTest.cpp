@@ -10,7 +10,7 @@
 #include "tables/CNewDemonConfig.h"
 #include "tests/support/VtableSlot.h"
 #include "tests/tables/TableTestSupport.h"
-#include "tests/tables2/ScriptedRandom.h"
+#include "tests/tables/ScriptedRandom.h"
 
 namespace {
 

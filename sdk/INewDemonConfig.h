@@ -1,7 +1,7 @@
 // The guardian table set's interface, handed to the guardian feature modules through the
 // configuration collection's query slot 53. The modules call it by slot, so the order of the
 // operations below is binding. Records are pointers into the tables (layouts fixed in
-// tables/records/NewDemonRecords.h), valid until that table's file is loaded or updated again;
+// sdk/records/NewDemonRecords.h), valid until that table's file is loaded or updated again;
 // callers never write or free them. Called from the game's main thread.
 #pragma once
 

@@ -32,7 +32,7 @@
 #include "tables/CConfigWeaponSoul.h"
 #include "tables/CNewDemonConfig.h"
 #include "tests/tables/TableTestSupport.h"
-#include "tests/tables2/ScriptedRandom.h"
+#include "tests/tables/ScriptedRandom.h"
 
 namespace {
 

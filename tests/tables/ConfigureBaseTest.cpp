@@ -9,7 +9,7 @@
 #include "sdk/ITablekeepManager.h"
 #include "tables/ConfigureBase.h"
 #include "tests/tables/TableTestSupport.h"
-#include "tests/tables2/ScriptedRandom.h"
+#include "tests/tables/ScriptedRandom.h"
 
 namespace {
 

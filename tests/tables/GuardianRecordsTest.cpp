@@ -11,7 +11,7 @@
 
 #include "tables/CNewDemonConfig.h"
 #include "tests/tables/TableTestSupport.h"
-#include "tests/tables2/ScriptedRandom.h"
+#include "tests/tables/ScriptedRandom.h"
 
 namespace {
 
