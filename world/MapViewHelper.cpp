@@ -4,11 +4,11 @@
 #include <initializer_list>
 
 #include "diag/TraceHelper.h"
-#include "host/ModuleHelpers.h"
+#include "host/HelperInstances.h"
 #include "sdk/IClientWorld.h"
 #include "sdk/ITerrainView.h"
 #include "sdk/IVault.h"
-#include "tables/records/MapInfoRecord.h"
+#include "sdk/records/MapInfoRecord.h"
 #include "world/MapLoadHost.h"
 #include "world/receivers/BodyReader.h"
 

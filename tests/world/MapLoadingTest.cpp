@@ -10,7 +10,7 @@
 #include "modules/terrain/MapFile.h"
 #include "sdk/IClientWorld.h"
 #include "sdk/ITerrainView.h"
-#include "tables/records/MapInfoRecord.h"
+#include "sdk/records/MapInfoRecord.h"
 #include "tests/support/RecordingLogbook.h"
 #include "tests/world/WorldFolder.h"
 #include "world/MapLoadHost.h"

@@ -21,7 +21,7 @@
 #include <utility>
 
 #include "host/Global.h"
-#include "host/ModuleHelpers.h"
+#include "host/HelperInstances.h"
 #include "modules/common/StandIn.h"
 #include "sdk/IBitmap.h"
 #include "sdk/ICanvas.h"
