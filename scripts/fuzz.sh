@@ -26,7 +26,7 @@ crlf() { sed 's/\r*$/\r/'; }
 shopt -s nullglob
 seed "$out/corpus/cse" crlf "$root"/tests/tablekeep/fixtures/*.csv "$root"/data/Scp/*.csv
 seed "$out/corpus/csv" cat "$root"/tests/tablekeep/fixtures/*.csv "$root"/data/Scp/*.csv
-seed "$out/corpus/script" cat "$root"/tests/depot/fixtures/*.scp "$root"/data/*.scp \
+seed "$out/corpus/script" cat "$root"/tests/modules/depot/fixtures/*.scp "$root"/data/*.scp \
      "$root"/data/Scp/*.scp "$root"/data/Update/*.scp
 seed "$out/corpus/receivers" cat "$out"/seeds/sample.zos
 seed "$out/corpus/session" cat "$out"/seeds/sample.zos
