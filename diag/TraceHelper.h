@@ -1,12 +1,12 @@
 // The trace wrapper: owns (or borrows) the Logbook trace service and formats trace lines.
-// Portable: the module calls go through sdk/Platform.h so that the data tables can trace
+// Portable: the module calls go through platform/Platform.h so that the data tables can trace
 // natively in their tests. With no service, every line goes to the debugger output.
 #pragma once
 
 #include <cstdint>
 
 #include "sdk/ILogbook.h"
-#include "sdk/Platform.h"
+#include "platform/Platform.h"
 
 class ITraceHelper {
  public:

@@ -19,9 +19,9 @@
 #include "tables/CConfigCollection.h"
 #include "tablekeep/TablekeepLibrary.h"
 #include "tests/tables/TableDoubles.h"
-#include "tools/datacheck/RecordingLogbook.h"
-#include "tools/datacheck/ScriptResMgr.h"
-#include "tools/datacheck/WorkingDirectory.h"
+#include "tools/dataload/RecordingLogbook.h"
+#include "tools/dataload/ScriptResMgr.h"
+#include "platform/WorkingDirectory.h"
 #include "tools/datagen/SyntheticData.h"
 
 namespace fs = std::filesystem;

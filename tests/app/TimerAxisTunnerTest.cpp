@@ -10,7 +10,7 @@
 #include "sdk/ITimerAxis.h"
 #include "sdk/ITimerAxisAux.h"
 #include "tests/app/FakeTimerAxis.h"
-#include "tests/support/RecordingLogbook.h"
+#include "tools/dataload/RecordingLogbook.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class TestTunerHost final : public ITunerHost {
   uint32_t now = 0;
   FakeTimerAxis axis;
   CountingAux aux;
-  testsupport::RecordingLogbook log;
+  CRecordingLogbook log;
   ITraceHelper trace;
 };
 
@@ -77,7 +77,7 @@ TEST(TimerAxisTunner, RecalibratesOnlyWhenMoreThan3299MsPassed) {
     host.now = c.start + c.elapsed;
     tuner.OnTimer(0);
     EXPECT_EQ(host.aux.recalibrations, c.recalibrations);
-    EXPECT_EQ(host.log.Texts(), c.lines);
+    EXPECT_EQ(host.log.Lines(), c.lines);
   }
 }
 
@@ -93,7 +93,7 @@ TEST(TimerAxisTunner, EachStartMakesItsOwnCheck) {
   host.now = 53050;
   tuner.OnTimer(0);
   EXPECT_EQ(host.aux.recalibrations, 1);
-  EXPECT_EQ(host.log.Texts(), (std::vector<std::string>{"dwNow - m_dwStart = 3500", "奥术射击",
+  EXPECT_EQ(host.log.Lines(), (std::vector<std::string>{"dwNow - m_dwStart = 3500", "奥术射击",
                                                         "dwNow - m_dwStart = 3050"}));
 }
 

@@ -15,9 +15,8 @@
 #include "diag/ProcessorIdentity.h"
 #include "diag/SystemInfo.h"
 #include "diag/TraceHelper.h"
-#include "tests/support/RecordingLogbook.h"
+#include "tools/dataload/RecordingLogbook.h"
 
-using testsupport::RecordingLogbook;
 
 namespace {
 
@@ -51,11 +50,11 @@ SystemFacts SampleFacts() {
 }
 
 std::vector<std::string> Report(const SystemFacts& facts) {
-  RecordingLogbook log;
+  CRecordingLogbook log;
   ITraceHelper trace;
   trace.Attach(&log);
   WriteSystemReport(&trace, facts);
-  return log.Texts();
+  return log.Lines();
 }
 
 TEST(SystemReport, WritesEveryLineInOrder) {

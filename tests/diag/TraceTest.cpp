@@ -11,11 +11,10 @@
 #include "diag/TraceHelper.h"
 #include "tests/support/DebuggedProcess.h"
 #include "tests/support/GameFolder.h"
-#include "tests/support/RecordingLogbook.h"
+#include "tools/dataload/RecordingLogbook.h"
 
 using testsupport::DebuggedProcess;
 using testsupport::GameFolder;
-using testsupport::RecordingLogbook;
 
 namespace {
 
@@ -27,43 +26,43 @@ std::string TestBinary(const char* name) {
 }
 
 TEST(LogMessage, VariantsPassTheirColourAndFlags) {
-  RecordingLogbook log;
+  CRecordingLogbook log;
   ITraceHelper trace;
   ASSERT_TRUE(trace.Attach(&log));
   LogMessage(&trace, "a %d", 1);
   LogMessageColored(&trace, 0x7B0092, "b %s", "x");
   LogMessageRaw(&trace, "c\n");
   LogMessageConfig(&trace, "d");
-  ASSERT_EQ(log.writes.size(), 4u);
+  ASSERT_EQ(log.Writes().size(), 4u);
   struct Expected { const char* text; uint32_t colour; int lineFlag, secondFlag; };
   const Expected expected[] = {{"a 1", 0xFF0000, 1, 0}, {"b x", 0x7B0092, 1, 0},
                                {"c\n", 0xFF0000, 0, 1}, {"d", 0xFF0000, 1, 1}};
   for (size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(log.writes[i].text, expected[i].text);
-    EXPECT_EQ(log.writes[i].colour, expected[i].colour);
-    EXPECT_EQ(log.writes[i].kind, 9);
-    EXPECT_EQ(log.writes[i].level, 0);
-    EXPECT_EQ(log.writes[i].lineFlag, expected[i].lineFlag);
-    EXPECT_EQ(log.writes[i].secondFlag, expected[i].secondFlag);
+    EXPECT_EQ(log.Writes()[i].text, expected[i].text);
+    EXPECT_EQ(log.Writes()[i].colour, expected[i].colour);
+    EXPECT_EQ(log.Writes()[i].kind, 9);
+    EXPECT_EQ(log.Writes()[i].level, 0);
+    EXPECT_EQ(log.Writes()[i].lineFlag, expected[i].lineFlag);
+    EXPECT_EQ(log.Writes()[i].secondFlag, expected[i].secondFlag);
   }
 }
 
 TEST(LogMessage, CutsLinesAt2047Bytes) {
-  RecordingLogbook log;
+  CRecordingLogbook log;
   ITraceHelper trace;
   trace.Attach(&log);
   for (size_t length : {2046u, 2047u, 2048u, 5000u}) {
     const std::string text(length, 'x');
     LogMessage(&trace, "%s", text.c_str());
-    EXPECT_EQ(log.writes.back().text.size(), std::min<size_t>(length, 2047)) << length;
+    EXPECT_EQ(log.Writes().back().text.size(), std::min<size_t>(length, 2047)) << length;
   }
   // Server or file text is an argument, never the format: percent signs arrive as they are.
   LogMessage(&trace, "%s", "50% %s %n");
-  EXPECT_EQ(log.writes.back().text, "50% %s %n");
+  EXPECT_EQ(log.Writes().back().text, "50% %s %n");
 }
 
 TEST(TraceHelper, AttachKeepsAnEarlierServiceAndCloseLeavesItAlive) {
-  RecordingLogbook first, second;
+  CRecordingLogbook first, second;
   ITraceHelper trace;
   EXPECT_FALSE(trace.Attach(nullptr));
   EXPECT_EQ(trace.attached, 1);
@@ -72,7 +71,7 @@ TEST(TraceHelper, AttachKeepsAnEarlierServiceAndCloseLeavesItAlive) {
   EXPECT_EQ(trace.GetService(), &first);
   trace.Close();
   EXPECT_EQ(trace.GetService(), &first);
-  EXPECT_EQ(first.releases, 0);
+  EXPECT_EQ(first.Releases(), 0);
 }
 
 // The wrapper's field order; a change stops the build of the tests.

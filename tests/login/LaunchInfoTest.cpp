@@ -10,9 +10,8 @@
 #include "login/LaunchInfo.h"
 #include "login/LaunchSettings.h"
 #include "tests/support/GameFolder.h"
-#include "tests/support/RecordingLogbook.h"
+#include "tools/dataload/RecordingLogbook.h"
 
-using testsupport::RecordingLogbook;
 
 namespace {
 
@@ -165,7 +164,7 @@ class PlatformLoginTest : public testing::Test {
 
   testsupport::GameFolder folder_;
   char previous_[MAX_PATH] = {};
-  RecordingLogbook log_;
+  CRecordingLogbook log_;
   ITraceHelper trace_;
   CLaunchInfo info_;
 };
@@ -192,7 +191,7 @@ TEST_F(PlatformLoginTest, ReadsEveryItemAndReleasesTheProxy) {
   EXPECT_EQ(length, 5);
   EXPECT_EQ(info_.GetLoginState(), 1);
   EXPECT_EQ(info_.m_Proxy, nullptr);
-  EXPECT_TRUE(log_.writes.empty());
+  EXPECT_TRUE(log_.Writes().empty());
   EXPECT_EQ(info_.GetReservedValue(), 0);
   info_.GetReservedBlock(&length);
   EXPECT_EQ(length, 0);
@@ -262,10 +261,10 @@ TEST_P(PlatformLoginFailureTest, EachMissingItemFailsWithItsLine) {
   items.erase(at, items.find("\r\n", at) + 2 - at);
   Proxy(items);
   EXPECT_EQ(Login("-q 12345"), 0);
-  ASSERT_EQ(log_.writes.size(), 1u);
-  EXPECT_EQ(log_.writes[0].text, GetParam().line);
-  EXPECT_EQ(log_.writes[0].lineFlag, 0);
-  EXPECT_EQ(log_.writes[0].secondFlag, 1);
+  ASSERT_EQ(log_.Writes().size(), 1u);
+  EXPECT_EQ(log_.Writes()[0].text, GetParam().line);
+  EXPECT_EQ(log_.Writes()[0].lineFlag, 0);
+  EXPECT_EQ(log_.Writes()[0].secondFlag, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,7 +296,7 @@ TEST_F(PlatformLoginTest, CafeRequestIsSkippedAfterAPlatformLogin) {
   ASSERT_EQ(Login("-q 1"), 1);
   Gateway("Error=7\r\n");
   EXPECT_EQ(info_.RequestCafeInfo(&trace_, "192.168.0.1"), 1);
-  EXPECT_TRUE(log_.writes.empty());
+  EXPECT_TRUE(log_.Writes().empty());
 }
 
 struct CafeCase {
@@ -316,11 +315,11 @@ TEST_P(CafeRequestTest, CopiesOnlyWhatFitsTheGatewayBuffer) {
   Gateway(c.settings);
   EXPECT_EQ(info_.RequestCafeInfo(&trace_, "192.168.0.1"), c.result);
   if (c.line.empty()) {
-    EXPECT_TRUE(log_.writes.empty());
+    EXPECT_TRUE(log_.Writes().empty());
   } else {
-    ASSERT_EQ(log_.writes.size(), 1u);
-    EXPECT_EQ(log_.writes[0].text, c.line);
-    EXPECT_EQ(log_.writes[0].lineFlag, 0);
+    ASSERT_EQ(log_.Writes().size(), 1u);
+    EXPECT_EQ(log_.Writes()[0].text, c.line);
+    EXPECT_EQ(log_.Writes()[0].lineFlag, 0);
   }
   int32_t length = -1;
   info_.GetCafeData(&length);

@@ -12,7 +12,7 @@
 
 #include "diag/TraceHelper.h"
 #include "shell/DisplayMode.h"
-#include "tests/support/RecordingLogbook.h"
+#include "tools/dataload/RecordingLogbook.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ struct TracedDisplay {
     trace.Attach(&log);
     mode = std::make_unique<CDisplayMode>(settings, &trace);
   }
-  testsupport::RecordingLogbook log;
+  CRecordingLogbook log;
   ITraceHelper trace;
   std::unique_ptr<CDisplayMode> mode;
 };
@@ -156,7 +156,7 @@ TEST(DisplayMode, TracesTheDesktopRateEveryMatchingModeAndTheChoice) {
       "800*600*16 60",            "TestMode Ok! 800*600*16 60",
       "800*600*16 0",             "TestMode Ok! 800*600*16 0",
       "DEVMODE = 800*600*16 60"};
-  EXPECT_EQ(display.log.Texts(), expected);
+  EXPECT_EQ(display.log.Lines(), expected);
 }
 
 TEST(DisplayMode, NoQualifyingModeOrARefusedSwitchChangesNothing) {
@@ -164,14 +164,14 @@ TEST(DisplayMode, NoQualifyingModeOrARefusedSwitchChangesNothing) {
   TracedDisplay noMode(missing);
   EXPECT_EQ(noMode.mode->SwitchTo(800, 600, 16, 75), 0);
   EXPECT_TRUE(missing.changes.empty());
-  EXPECT_EQ(noMode.log.Texts(), (std::vector<std::string>{"OriginFreq = 60", "800*600*16 75"}));
+  EXPECT_EQ(noMode.log.Lines(), (std::vector<std::string>{"OriginFreq = 60", "800*600*16 75"}));
 
   FakeDisplaySettings refusing(kDesktop60, {{800, 600, 16, 60}});
   refusing.changeSucceeds = false;
   TracedDisplay refused(refusing);
   EXPECT_EQ(refused.mode->SwitchTo(800, 600, 16, 75), 0);
   EXPECT_EQ(refusing.changes.size(), 1u);
-  EXPECT_EQ(refused.log.Texts().back(), "DEVMODE = 800*600*16 60");
+  EXPECT_EQ(refused.log.Lines().back(), "DEVMODE = 800*600*16 60");
 }
 
 // A popup window with the game's frame borders (47 left, 43 top, 47 right, 35 bottom).

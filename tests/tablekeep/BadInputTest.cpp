@@ -9,7 +9,7 @@
 #include <windows.h>
 #endif
 
-#include "sdk/Platform.h"
+#include "platform/Platform.h"
 #include "tests/tablekeep/TablekeepFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/Platform.h"
+#include "platform/Platform.h"
 #include "tests/tablekeep/TablekeepFixture.h"
 
 namespace {
@@ -267,7 +267,7 @@ class CreationTest : public ::testing::Test {
  protected:
   ScratchDirectory scratch;
   RecordingResMgr resMgr;
-  RecordingLogbook trace;
+  CRecordingLogbook trace;
   TablekeepModule module;
 };
 
@@ -289,7 +289,7 @@ TEST_F(CreationTest, NoTraceServiceStillGivesAManager) {
   EXPECT_EQ(second, manager);
   manager->Release();
   second->Release();
-  EXPECT_TRUE(trace.writes.empty()) << "the held trace service is never written to";
+  EXPECT_TRUE(trace.Writes().empty()) << "the held trace service is never written to";
 }
 
 TEST_F(CreationTest, TwoCreationsNeedTwoReleasesAndTheNextManagerStartsEmpty) {

@@ -31,7 +31,7 @@ class TablekeepFixture : public ::testing::Test {
 
   ScratchDirectory scratch;
   RecordingResMgr resMgr;
-  RecordingLogbook trace;
+  CRecordingLogbook trace;
   TablekeepModule module;
   ITablekeepManager* manager = nullptr;
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "sdk/ITablekeepManager.h"
-#include "sdk/Platform.h"
+#include "platform/Platform.h"
 
 class TablekeepModule {
  public:

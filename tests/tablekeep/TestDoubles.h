@@ -8,7 +8,7 @@
 
 #include "sdk/ILogbook.h"
 #include "sdk/ITablekeepManager.h"
-#include "tests/support/RecordingLogbook.h"
+#include "tools/dataload/RecordingLogbook.h"
 
 class CallbackSink : public ITableSink {
  public:
@@ -71,4 +71,3 @@ class RecordingResMgr : public IResMgr {
   ResScriptNode* answer = nullptr;  // what LoadScript returns
 };
 
-using testsupport::RecordingLogbook;

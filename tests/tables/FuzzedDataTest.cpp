@@ -14,7 +14,7 @@
 #include "modules/depot/ScriptScramble.h"
 #include "tablekeep/Unscramble.h"
 #include "tests/tables/TableTestSupport.h"
-#include "tools/datacheck/DataFolderCheck.h"
+#include "tools/dataload/DataFolderCheck.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/tables/TableTestSupport.h"
-#include "tools/datacheck/DataFolderCheck.h"
+#include "tools/dataload/DataFolderCheck.h"
 #include "tools/datagen/SyntheticData.h"
 
 namespace {

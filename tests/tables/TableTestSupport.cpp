@@ -8,10 +8,10 @@
 #include <fstream>
 
 #include "modules/depot/ScriptScramble.h"
-#include "sdk/Platform.h"
+#include "platform/Platform.h"
 #include "tablekeep/TablekeepLibrary.h"
 #include "tablekeep/Unscramble.h"
-#include "tools/datacheck/WorkingDirectory.h"
+#include "platform/WorkingDirectory.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +20,7 @@ namespace {
 constexpr char kResKey[] = "wolk";
 
 // Writes a game file at the path the game names it; its folders are created first. Natively
-// the path is opened as Windows would (tools/datacheck/WindowsPaths.cpp), so writing it with
+// the path is opened as Windows would (platform/WindowsPaths.cpp), so writing it with
 // slashes puts it where the tables look.
 void WriteFileAt(const std::string& path, const std::string& bytes) {
   std::string native = path;

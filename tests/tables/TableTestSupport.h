@@ -11,8 +11,8 @@
 #include "diag/TraceHelper.h"
 #include "sdk/ITablekeepManager.h"
 #include "tables/TableServices.h"
-#include "tools/datacheck/RecordingLogbook.h"
-#include "tools/datacheck/ScriptResMgr.h"
+#include "tools/dataload/RecordingLogbook.h"
+#include "tools/dataload/ScriptResMgr.h"
 
 class TableTest : public ::testing::Test {
  protected:

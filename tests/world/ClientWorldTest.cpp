@@ -9,7 +9,7 @@
 #include "modules/steer/SessionWriter.h"
 #include "sdk/IInputDriver.h"
 #include "sdk/IThing.h"
-#include "tests/support/RecordingLogbook.h"
+#include "tools/dataload/RecordingLogbook.h"
 #include "tests/world/WorldDoubles.h"
 #include "tests/world/WorldFolder.h"
 #include "world/ClientWorld.h"
@@ -72,7 +72,7 @@ TEST(ClientWorld, ASessionPlayedBySteerBuildsTheWorldThroughTheThingFactory) {
   const std::string ini = "[Session]\r\nPlay=1\r\nFile=test.zos\r\n";
   worldtest::WriteFile(folder.Path("config.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
 
-  testsupport::RecordingLogbook log;
+  CRecordingLogbook log;
   ASSERT_TRUE(TheGlobal().Trace()->Attach(&log));
   CClientWorld world;
   TheGlobal().SetClientWorld(&world);
@@ -93,7 +93,7 @@ TEST(ClientWorld, ASessionPlayedBySteerBuildsTheWorldThroughTheThingFactory) {
   EXPECT_EQ(x, 1300);
   EXPECT_EQ(y, 950);
   EXPECT_EQ(wolf->GetDirection(), 3);
-  EXPECT_EQ(log.Texts(),
+  EXPECT_EQ(log.Lines(),
             (std::vector<std::string>{
                 "Error : CMainActionDataReceiver::OnReceived() : ROOTTHING_SC_MAIN_ACTION, can "
                 "not find uid = 0000000900000009, MSG=1",

@@ -11,7 +11,7 @@
 #include "sdk/IClientWorld.h"
 #include "sdk/ITerrainView.h"
 #include "sdk/records/MapInfoRecord.h"
-#include "tests/support/RecordingLogbook.h"
+#include "tools/dataload/RecordingLogbook.h"
 #include "tests/world/WorldFolder.h"
 #include "world/MapLoadHost.h"
 #include "world/MapViewHelper.h"
@@ -55,7 +55,7 @@ class HostDouble final : public IMapLoadHost {
   }
 
   std::vector<MapInfoRecord> records;
-  testsupport::RecordingLogbook log;
+  CRecordingLogbook log;
   CountingWorld world;
   bool hasWorld = true;
   std::vector<ITerrainView*> views;
@@ -202,7 +202,7 @@ TEST(MapLoading, AnUnknownMapShowsTheBoxAndTearsTheWorldDown) {
   EXPECT_EQ(host.itemReleases, 1);
   EXPECT_EQ(host.world.clears, 3);  // before each load, and when the map closed
   EXPECT_EQ(helper.CurrentMapId(), 3);  // the last map loaded
-  EXPECT_TRUE(host.log.writes.empty());
+  EXPECT_TRUE(host.log.Writes().empty());
 }
 
 TEST(MapLoading, AMapViewThatCannotBeMadeIsTracedWithTheMapsName) {
@@ -214,9 +214,9 @@ TEST(MapLoading, AMapViewThatCannotBeMadeIsTracedWithTheMapsName) {
   CMapViewHelper helper(host);
   EXPECT_EQ(helper.LoadMap(5, 0, 0), 0);
   // Terrain's own line first, then the loader's.
-  ASSERT_EQ(host.log.Texts(), (std::vector<std::string>{"Terrain: not a map file (Broken)",
+  ASSERT_EQ(host.log.Lines(), (std::vector<std::string>{"Terrain: not a map file (Broken)",
                                                         "Load Map (MAP ID = 5[Broken])FAILED!"}));
-  EXPECT_EQ(host.log.writes[1].colour, 0x7B0092u);
+  EXPECT_EQ(host.log.Writes()[1].colour, 0x7B0092u);
   EXPECT_EQ(host.errors, std::vector<std::string>{"LoadMap() failed / ERROR!"});
   EXPECT_EQ(helper.MapView(), nullptr);
   EXPECT_EQ(helper.CurrentMapId(), 0);

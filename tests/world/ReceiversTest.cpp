@@ -28,7 +28,7 @@ class Receivers : public ::testing::Test {
   CChangeMapDataReceiver changeMap{services};
   CCountFeeDataReceiver countFee{services};
 
-  std::vector<std::string> Lines() const { return services.log.Texts(); }
+  std::vector<std::string> Lines() const { return services.log.Lines(); }
   FakeThing* File(uint64_t uid) {
     auto* thing = new FakeThing(uid, &registry);
     registry.Add(thing);
@@ -53,12 +53,12 @@ TEST_F(Receivers, EveryReceiverRefusesNullAndShortBodiesWithItsOwnLine) {
   };
   const std::vector<uint8_t> zeros(200, 0);
   for (const Case& c : cases) {
-    services.log.writes.clear();
+    services.log.Clear();
     EXPECT_EQ(c.receiver->OnReceived(nullptr, 200), 0) << c.line;
     EXPECT_EQ(c.receiver->OnReceived(zeros.data(), c.minimum - 1), 0) << c.line;
     EXPECT_EQ(c.receiver->OnReceived(zeros.data(), 0), 0) << c.line;
     ASSERT_EQ(Lines(), std::vector<std::string>(3, c.line));
-    EXPECT_EQ(services.log.writes[0].colour, 0x7B0092u);
+    EXPECT_EQ(services.log.Writes()[0].colour, 0x7B0092u);
   }
   EXPECT_EQ(registry.Count(), 0u);
   EXPECT_TRUE(factory.creations.empty());
@@ -92,7 +92,7 @@ TEST_F(Receivers, MainActionForAnUnknownUidPrintsTheLowHalfFirst) {
   ASSERT_EQ(Lines(), std::vector<std::string>{
                          "Error : CMainActionDataReceiver::OnReceived() : "
                          "ROOTTHING_SC_MAIN_ACTION, can not find uid = 0000000200000001, MSG=300"});
-  EXPECT_EQ(services.log.writes[0].colour, 0x7B0092u);
+  EXPECT_EQ(services.log.Writes()[0].colour, 0x7B0092u);
 }
 
 TEST_F(Receivers, TwelveByteContextsReachTheFactoryOrTheThingWithEmptyData) {
@@ -165,8 +165,8 @@ TEST(ReceiversWithoutWorld, NoRegistryOrNoFactoryRefusesWithoutALine) {
   EXPECT_EQ(CPrivateContextDataReceiver(noRegistry).OnReceived(context.Data(), context.Size()), 0);
   EXPECT_EQ(CMainActionDataReceiver(noRegistry).OnReceived(action.Data(), action.Size()), 0);
   EXPECT_EQ(CPublicContextDataReceiver(noFactory).OnReceived(context.Data(), context.Size()), 0);
-  EXPECT_TRUE(noRegistry.log.writes.empty());
-  EXPECT_TRUE(noFactory.log.writes.empty());
+  EXPECT_TRUE(noRegistry.log.Writes().empty());
+  EXPECT_TRUE(noFactory.log.Writes().empty());
 }
 
 TEST_F(Receivers, ChangeMapKindsOtherThanOneReturnOneAndLoadNothing) {
@@ -189,7 +189,7 @@ TEST_F(Receivers, ChangeMapLoadsTheMapAndTracesTheTime) {
   EXPECT_EQ(services.loads[0].x, 1000);
   EXPECT_EQ(services.loads[0].y, -200);
   ASSERT_EQ(Lines(), std::vector<std::string>{"载入地图耗时 37"});
-  EXPECT_NE(services.log.writes[0].colour, 0x7B0092u);  // plain LogMessage
+  EXPECT_NE(services.log.Writes()[0].colour, 0x7B0092u);  // plain LogMessage
   EXPECT_TRUE(services.warnings.empty());
 }
 

@@ -11,7 +11,7 @@
 #include "sdk/IThing.h"
 #include "sdk/IThingFactory.h"
 #include "sdk/IThingRegistry.h"
-#include "tests/support/RecordingLogbook.h"
+#include "tools/dataload/RecordingLogbook.h"
 #include "world/WorldServices.h"
 
 namespace worldtest {
@@ -121,7 +121,7 @@ class FakeServices final : public IWorldServices {
   }
   uint32_t TickCount() override { return tick; }
 
-  testsupport::RecordingLogbook log;
+  CRecordingLogbook log;
   std::vector<MapLoad> loads;
   std::vector<std::pair<std::string, std::string>> warnings;
   std::vector<std::string> notices;

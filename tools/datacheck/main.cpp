@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tools/datacheck/DataFolderCheck.h"
+#include "tools/dataload/DataFolderCheck.h"
 
 namespace {
 

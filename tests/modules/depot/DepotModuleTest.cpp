@@ -7,8 +7,8 @@
 
 #include "sdk/ILogbook.h"
 #include "sdk/IResMgr.h"
-#include "sdk/Platform.h"
-#include "tests/support/RecordingLogbook.h"
+#include "platform/Platform.h"
+#include "tools/dataload/RecordingLogbook.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class DepotModuleTest : public ::testing::Test {
 
   platform::ModuleHandle module = nullptr;
   CreateDepotFn factory = nullptr;
-  testsupport::RecordingLogbook trace;
+  CRecordingLogbook trace;
 };
 
 TEST_F(DepotModuleTest, FactoryWantsVersion5AndAnOutPointer) {
@@ -53,12 +53,12 @@ TEST_F(DepotModuleTest, LoadScriptReadsResWithTheKeyAndTracesFailures) {
   EXPECT_TRUE(root->Item(0)->GetInt("b", &b, 0));
   EXPECT_EQ(b, 1);
   root->Release();
-  EXPECT_TRUE(trace.writes.empty());
+  EXPECT_TRUE(trace.Writes().empty());
 
   EXPECT_EQ(resMgr->LoadScript("depot_bad.scp", 0, nullptr), nullptr);
   EXPECT_EQ(resMgr->LoadScript(nullptr, 0, nullptr), nullptr);
-  ASSERT_EQ(trace.writes.size(), 2u);
-  EXPECT_EQ(trace.Texts()[0],
+  ASSERT_EQ(trace.Writes().size(), 2u);
+  EXPECT_EQ(trace.Lines()[0],
             "Error : CDepot::LoadScript() : depot_bad.scp:2:7: a value expected for 'b'");
   resMgr->Release();
   std::remove("depot_test.res");

@@ -1,12 +1,12 @@
-#include "tools/datacheck/DataFolderCheck.h"
+#include "tools/dataload/DataFolderCheck.h"
 
 #include "diag/TraceHelper.h"
 #include "sdk/ITablekeepManager.h"
 #include "tables/CConfigCollection.h"
 #include "tablekeep/TablekeepLibrary.h"
-#include "tools/datacheck/RecordingLogbook.h"
-#include "tools/datacheck/ScriptResMgr.h"
-#include "tools/datacheck/WorkingDirectory.h"
+#include "tools/dataload/RecordingLogbook.h"
+#include "tools/dataload/ScriptResMgr.h"
+#include "platform/WorkingDirectory.h"
 
 DataCheckResult CheckDataFolder(const char* gameFolder) {
   DataCheckResult result;

@@ -1,4 +1,4 @@
-#include "tools/datacheck/WorkingDirectory.h"
+#include "platform/WorkingDirectory.h"
 
 #ifdef _WIN32
 #include <direct.h>
@@ -6,7 +6,7 @@
 #include <unistd.h>
 #endif
 
-#include "sdk/Platform.h"
+#include "platform/Platform.h"
 
 bool ChangeDirectory(const char* folder) {
   if (folder == nullptr) return false;

@@ -1,4 +1,4 @@
-#include "tools/datacheck/ScriptResMgr.h"
+#include "tools/dataload/ScriptResMgr.h"
 
 #include <string>
 
