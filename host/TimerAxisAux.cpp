@@ -2,12 +2,11 @@
 
 #include <windows.h>
 
+#include "platform/LoadedLibrary.h"
 #include "sdk/ITimerAxisAux.h"
 
 ITimerAxisAux* FindTimerAxisAux() {
-  HMODULE tickline = GetModuleHandleA("Tickline.dll");
-  if (tickline == nullptr) return nullptr;
-  auto create = reinterpret_cast<CreateTicklineAuxFn>(
-      reinterpret_cast<void*>(GetProcAddress(tickline, "CreateTicklineAux")));
+  auto create =
+      FindExport<CreateTicklineAuxFn>(GetModuleHandleA("Tickline.dll"), "CreateTicklineAux");
   return create != nullptr ? create(1) : nullptr;
 }

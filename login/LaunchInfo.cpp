@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "diag/TraceHelper.h"
+#include "platform/LoadedLibrary.h"
 #include "sdk/ILanhall.h"
 
 #pragma GCC diagnostic push
@@ -125,7 +126,7 @@ IGatepassProxy* CLaunchInfo::CreateLoginProxy() {
   static HMODULE gatepass = nullptr;
   if (gatepass == nullptr) gatepass = LoadLibraryA("Gatepass.dll");
   if (gatepass == nullptr) return nullptr;
-  auto invoke = reinterpret_cast<GatepassInvokeFn>(GetProcAddress(gatepass, "Invoke"));
+  auto invoke = FindExport<GatepassInvokeFn>(gatepass, "Invoke");
   if (invoke == nullptr) return nullptr;
   IGatepassProxy* proxy = nullptr;
   invoke(1382, &proxy);
@@ -212,14 +213,8 @@ int CLaunchInfo::ReadLoginItems(ITraceHelper* trace, IGatepassProxy* proxy) {
 
 int CLaunchInfo::RequestCafeInfo(ITraceHelper* trace, const char* gateway) {
   if (m_LoginState != 0) return 1;
-  struct Library {
-    HMODULE handle = LoadLibraryA("lanhall_client_api.dll");
-    ~Library() { if (handle != nullptr) FreeLibrary(handle); }
-  } library;
-  auto request = library.handle != nullptr
-                     ? reinterpret_cast<LanhallRequestFn>(
-                           GetProcAddress(library.handle, "LANHALL_api_req_netbar_lv"))
-                     : nullptr;
+  const CLoadedLibrary library("lanhall_client_api.dll");
+  auto request = library.Export<LanhallRequestFn>("LANHALL_api_req_netbar_lv");
   if (request == nullptr) {  // no gateway library: reported like a gateway error
     LogMessageRaw(trace, "获取网吧信息失败:err=%d\n", -1);
     return 0;

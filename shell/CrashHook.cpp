@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "diag/CrashReportHandler.h"
+#include "platform/LoadedLibrary.h"
 #include "sdk/IWreck.h"
 
 namespace {
@@ -11,20 +12,15 @@ namespace {
 // the library is unloaded when static objects are destroyed at exit.
 class CWreckHelper {
  public:
-  CWreckHelper() : module_(LoadLibraryA("Wreck.dll")) {
-    auto create = module_ != nullptr ? reinterpret_cast<CreateWreckDumpFn>(
-                                           GetProcAddress(module_, "CreateWreckDump"))
-                                     : nullptr;
-    if (create != nullptr) interface_ = create();
+  CWreckHelper() {
+    if (auto create = m_Library.Export<CreateWreckDumpFn>("CreateWreckDump"))
+      m_Interface = create();
   }
-  ~CWreckHelper() {
-    if (module_ != nullptr) FreeLibrary(module_);
-  }
-  IWreckDump* Interface() const { return interface_; }
+  IWreckDump* Interface() const { return m_Interface; }
 
  private:
-  HMODULE module_;
-  IWreckDump* interface_ = nullptr;
+  CLoadedLibrary m_Library{"Wreck.dll"};
+  IWreckDump* m_Interface = nullptr;
 };
 
 CWreckHelper g_WreckHelper;

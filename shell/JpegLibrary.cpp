@@ -2,21 +2,17 @@
 
 #include <windows.h>
 
-namespace {
+#include "platform/LoadedLibrary.h"
 
-template <class Function>
-Function Ordinal(HMODULE module, int ordinal) {
-  return reinterpret_cast<Function>(
-      reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCEA(ordinal))));
-}
+namespace {
 
 JpegLibraryCalls LoadJpegLibrary() {
   HMODULE module = LoadLibraryA("ijl15.dll");
   if (module == nullptr) return {};
   JpegLibraryCalls calls;
-  calls.init = Ordinal<JpegInitFn>(module, kJpegInitOrdinal);
-  calls.free = Ordinal<JpegFreeFn>(module, kJpegFreeOrdinal);
-  calls.run = Ordinal<JpegRunFn>(module, kJpegRunOrdinal);
+  calls.init = FindExport<JpegInitFn>(module, kJpegInitOrdinal);
+  calls.free = FindExport<JpegFreeFn>(module, kJpegFreeOrdinal);
+  calls.run = FindExport<JpegRunFn>(module, kJpegRunOrdinal);
   if (calls.Complete()) return calls;
   FreeLibrary(module);
   return {};

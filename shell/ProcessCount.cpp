@@ -5,26 +5,12 @@
 
 #include <cstring>
 
+#include "platform/LoadedLibrary.h"
+
 namespace {
 
 using SnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
 using WalkFn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32*);
-
-// The kernel library, loaded for one count and unloaded on every path out.
-class KernelLibrary {
- public:
-  explicit KernelLibrary(const char* file) : module_(LoadLibraryA(file)) {}
-  ~KernelLibrary() {
-    if (module_ != nullptr) FreeLibrary(module_);
-  }
-  template <typename Fn>
-  Fn Find(const char* name) const {
-    return module_ != nullptr ? reinterpret_cast<Fn>(GetProcAddress(module_, name)) : nullptr;
-  }
-
- private:
-  HMODULE module_;
-};
 
 }  // namespace
 
@@ -36,10 +22,11 @@ const char* ExecutableFileName(const char* path) {
 
 int CountProcessesByName(const char* fileName, const char* kernelLibrary) {
   if (fileName == nullptr || kernelLibrary == nullptr) return -1;
-  KernelLibrary kernel(kernelLibrary);
-  auto snapshot = kernel.Find<SnapshotFn>("CreateToolhelp32Snapshot");
-  auto first = kernel.Find<WalkFn>("Process32First");
-  auto next = kernel.Find<WalkFn>("Process32Next");
+  // Loaded for one count and unloaded on every path out.
+  const CLoadedLibrary kernel(kernelLibrary);
+  auto snapshot = kernel.Export<SnapshotFn>("CreateToolhelp32Snapshot");
+  auto first = kernel.Export<WalkFn>("Process32First");
+  auto next = kernel.Export<WalkFn>("Process32Next");
   if (snapshot == nullptr || first == nullptr || next == nullptr) return -1;
 
   HANDLE list = snapshot(TH32CS_SNAPPROCESS, 0);
