@@ -44,17 +44,17 @@ class GatepassProxy final : public IGatepassProxy {
 
   int Initialize() override {
     char text[16];
-    ready_ = ReadSetting("Initialize", text, sizeof text) && std::strcmp(text, "0") != 0;
-    return ready_ ? 1 : 0;
+    m_Ready = ReadSetting("Initialize", text, sizeof text) && std::strcmp(text, "0") != 0;
+    return m_Ready ? 1 : 0;
   }
 
   void Release() override { delete this; }
-  int IsReady() override { return ready_ ? 1 : 0; }
+  int IsReady() override { return m_Ready ? 1 : 0; }
 
   int GetValue(int item, uint32_t* value) override {
     char key[16], text[32];
     std::snprintf(key, sizeof key, "Value%d", item);
-    if (!ready_ || value == nullptr || !ReadSetting(key, text, sizeof text)) return 0;
+    if (!m_Ready || value == nullptr || !ReadSetting(key, text, sizeof text)) return 0;
     char* end = nullptr;
     const unsigned long parsed = std::strtoul(text, &end, 10);
     if (end == text || *end != '\0') return 0;
@@ -65,7 +65,7 @@ class GatepassProxy final : public IGatepassProxy {
   int GetBuffer(int item, uint8_t* buffer, uint32_t* size) override {
     char key[16], text[2048];
     std::snprintf(key, sizeof key, "Buffer%d", item);
-    if (!ready_ || buffer == nullptr || size == nullptr || !ReadSetting(key, text, sizeof text))
+    if (!m_Ready || buffer == nullptr || size == nullptr || !ReadSetting(key, text, sizeof text))
       return 0;
     uint32_t delivered = 0;
     for (const char* p = text; p[0] != '\0' && p[1] != '\0' && delivered < *size; p += 2) {
@@ -78,7 +78,7 @@ class GatepassProxy final : public IGatepassProxy {
   }
 
  private:
-  bool ready_ = false;
+  bool m_Ready = false;
 };
 
 }  // namespace

@@ -13,14 +13,14 @@ namespace {
 
 class Logbook final : public ILogbook {
  public:
-  Logbook(HANDLE file, int level) : file_(file), level_(level) {}
+  Logbook(HANDLE file, int level) : m_File(file), m_Level(level) {}
 
-  void SetLevel(int level) override { level_ = level; }
-  int GetLevel() override { return level_; }
+  void SetLevel(int level) override { m_Level = level; }
+  int GetLevel() override { return m_Level; }
 
   void Write(const char* text, uint32_t colour, int kind, int level, int lineFlag,
              int secondFlag) override {
-    if (text == nullptr || level > level_) return;
+    if (text == nullptr || level > m_Level) return;
     SYSTEMTIME now;
     GetLocalTime(&now);
     char stamp[32];
@@ -34,21 +34,21 @@ class Logbook final : public ILogbook {
     Append("\r\n", 2);
   }
 
-  void Flush() override { FlushFileBuffers(file_); }
+  void Flush() override { FlushFileBuffers(m_File); }
 
   void Release() override {
-    CloseHandle(file_);
+    CloseHandle(m_File);
     delete this;
   }
 
  private:
   void Append(const char* bytes, DWORD count) {
     DWORD written = 0;
-    if (count > 0) WriteFile(file_, bytes, count, &written, nullptr);
+    if (count > 0) WriteFile(m_File, bytes, count, &written, nullptr);
   }
 
-  HANDLE file_;
-  int level_;
+  HANDLE m_File;
+  int m_Level;
 };
 
 HANDLE OpenForAppend(const char* path) {

@@ -19,8 +19,8 @@ namespace {
 class CrashWriter final : public IDumpWriter {
  public:
   int GetVersion() override { return 1; }
-  void SetLogFileName(const char* file) override { Copy(logFile_, file); }
-  void SetDumpFileName(const char* file) override { Copy(dumpFile_, file); }
+  void SetLogFileName(const char* file) override { Copy(m_LogFile, file); }
+  void SetDumpFileName(const char* file) override { Copy(m_DumpFile, file); }
 
   uint32_t QueryValue(void* context) override {
     return Record(context) != nullptr ? Record(context)->ExceptionCode : 0;
@@ -28,7 +28,7 @@ class CrashWriter final : public IDumpWriter {
 
   // The faulting module's file name; "no module" for an address outside every module.
   const char* QueryText(void* context) override {
-    moduleName_[0] = '\0';
+    m_ModuleName[0] = '\0';
     HMODULE module = nullptr;
     const EXCEPTION_RECORD* record = Record(context);
     if (record != nullptr &&
@@ -38,10 +38,10 @@ class CrashWriter final : public IDumpWriter {
       char path[MAX_PATH] = {};
       GetModuleFileNameA(module, path, sizeof path);
       const char* slash = std::strrchr(path, '\\');
-      Copy(moduleName_, slash != nullptr ? slash + 1 : path);
+      Copy(m_ModuleName, slash != nullptr ? slash + 1 : path);
     }
-    if (moduleName_[0] == '\0') Copy(moduleName_, "no module");
-    return moduleName_;
+    if (m_ModuleName[0] == '\0') Copy(m_ModuleName, "no module");
+    return m_ModuleName;
   }
 
   // One line of the error log.
@@ -55,12 +55,12 @@ class CrashWriter final : public IDumpWriter {
     const uint32_t address =
         exception != nullptr ? static_cast<uint32_t>(reinterpret_cast<uintptr_t>(exception->ExceptionAddress)) : 0;
     std::memcpy(record, &address, 4);
-    std::memcpy(record + 4, &sequence_, 2);
+    std::memcpy(record + 4, &m_Sequence, 2);
     record[6] = record[7] = 0;
   }
 
   void Report(ICrashReportHandler* handler, EXCEPTION_POINTERS* pointers) {
-    ++sequence_;
+    ++m_Sequence;
     handler->SetupFiles(this);
     AppendLog("Unhandled exception %08lx at %p in %s\r\n",
               static_cast<unsigned long>(QueryValue(pointers)),
@@ -80,8 +80,8 @@ class CrashWriter final : public IDumpWriter {
   }
 
   void AppendLog(const char* format, ...) __attribute__((format(printf, 2, 3))) {
-    if (logFile_[0] == '\0') return;
-    FILE* log = std::fopen(logFile_, "ab");
+    if (m_LogFile[0] == '\0') return;
+    FILE* log = std::fopen(m_LogFile, "ab");
     if (log == nullptr) return;
     va_list args;
     va_start(args, format);
@@ -95,12 +95,12 @@ class CrashWriter final : public IDumpWriter {
                                       PMINIDUMP_EXCEPTION_INFORMATION,
                                       PMINIDUMP_USER_STREAM_INFORMATION,
                                       PMINIDUMP_CALLBACK_INFORMATION);
-    if (dumpFile_[0] == '\0') return;
+    if (m_DumpFile[0] == '\0') return;
     HMODULE dbghelp = LoadLibraryA("dbghelp.dll");
     auto write = dbghelp != nullptr
                      ? reinterpret_cast<WriteDumpFn>(GetProcAddress(dbghelp, "MiniDumpWriteDump"))
                      : nullptr;
-    HANDLE file = CreateFileA(dumpFile_, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    HANDLE file = CreateFileA(m_DumpFile, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (write != nullptr && file != INVALID_HANDLE_VALUE) {
       MINIDUMP_EXCEPTION_INFORMATION info{GetCurrentThreadId(), pointers, FALSE};
@@ -111,36 +111,36 @@ class CrashWriter final : public IDumpWriter {
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
   }
 
-  char logFile_[MAX_PATH] = {};
-  char dumpFile_[MAX_PATH] = {};
-  char moduleName_[MAX_PATH] = {};
-  uint16_t sequence_ = 0;
+  char m_LogFile[MAX_PATH] = {};
+  char m_DumpFile[MAX_PATH] = {};
+  char m_ModuleName[MAX_PATH] = {};
+  uint16_t m_Sequence = 0;
 };
 
 class WreckDump final : public IWreckDump {
  public:
   void AttachCrashHandler(ICrashReportHandler* handler) override {
-    handler_ = handler;
-    previous_ = SetUnhandledExceptionFilter(OnUnhandled);
+    m_Handler = handler;
+    m_Previous = SetUnhandledExceptionFilter(OnUnhandled);
   }
   void DetachCrashHandler(ICrashReportHandler* handler) override {
-    if (handler != handler_) return;
-    handler_ = nullptr;
-    SetUnhandledExceptionFilter(previous_);
+    if (handler != m_Handler) return;
+    m_Handler = nullptr;
+    SetUnhandledExceptionFilter(m_Previous);
   }
 
  private:
   static LONG WINAPI OnUnhandled(EXCEPTION_POINTERS* pointers) {
     static CrashWriter writer;
-    if (handler_ != nullptr) writer.Report(handler_, pointers);
+    if (m_Handler != nullptr) writer.Report(m_Handler, pointers);
     return EXCEPTION_EXECUTE_HANDLER;
   }
 
-  static ICrashReportHandler* handler_;
-  LPTOP_LEVEL_EXCEPTION_FILTER previous_ = nullptr;
+  static ICrashReportHandler* m_Handler;
+  LPTOP_LEVEL_EXCEPTION_FILTER m_Previous = nullptr;
 };
 
-ICrashReportHandler* WreckDump::handler_ = nullptr;
+ICrashReportHandler* WreckDump::m_Handler = nullptr;
 
 }  // namespace
 

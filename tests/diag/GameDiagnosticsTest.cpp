@@ -171,23 +171,23 @@ class PlainGame {
     startup.cb = sizeof startup;
     std::string commandLine = "\"" + folder.File("ZunoOrviaGame.exe") + "\" " + AccessCodeArgs();
     if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.Path().c_str(), &startup, &process_))
-      process_ = {};
+                        folder.Path().c_str(), &startup, &m_Process))
+      m_Process = {};
   }
   ~PlainGame() {
-    if (process_.hProcess == nullptr) return;
-    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
-      TerminateProcess(process_.hProcess, 1);
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
+    if (m_Process.hProcess == nullptr) return;
+    if (WaitForSingleObject(m_Process.hProcess, 0) == WAIT_TIMEOUT)
+      TerminateProcess(m_Process.hProcess, 1);
+    CloseHandle(m_Process.hThread);
+    CloseHandle(m_Process.hProcess);
   }
   PlainGame(const PlainGame&) = delete;
   PlainGame& operator=(const PlainGame&) = delete;
 
-  const PROCESS_INFORMATION& Process() const { return process_; }
+  const PROCESS_INFORMATION& Process() const { return m_Process; }
 
  private:
-  PROCESS_INFORMATION process_{};
+  PROCESS_INFORMATION m_Process{};
 };
 
 // The minidump's exception stream, or null when the file is no well-formed minidump.

@@ -42,31 +42,31 @@ class Reporter {
  public:
   explicit Reporter(DWORD timeoutMs) {
     const DWORD id = WaitForReporter(timeoutMs);
-    if (id != 0) process_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, id);
-    if (process_ != nullptr) id_ = id;
+    if (id != 0) m_Process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, id);
+    if (m_Process != nullptr) m_Id = id;
   }
   ~Reporter() {
-    if (process_ == nullptr) return;
-    if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) TerminateProcess(process_, 1);
-    CloseHandle(process_);
+    if (m_Process == nullptr) return;
+    if (WaitForSingleObject(m_Process, 0) == WAIT_TIMEOUT) TerminateProcess(m_Process, 1);
+    CloseHandle(m_Process);
   }
   Reporter(const Reporter&) = delete;
   Reporter& operator=(const Reporter&) = delete;
 
-  bool Started() const { return id_ != 0; }
+  bool Started() const { return m_Id != 0; }
   // Reads the report box, presses OK and waits for the reporter to end. Under Wine the box of a
   // reporter started by a console program can take about ten seconds to appear.
   ReporterBox Close() {
     ReporterBox result;
-    result.box = testsupport::WaitForMessageBox(id_, 40000);
+    result.box = testsupport::WaitForMessageBox(m_Id, 40000);
     if (result.box.window != nullptr) testsupport::PressButton(result.box.window);
-    result.ended = WaitForSingleObject(process_, 20000) == WAIT_OBJECT_0;
+    result.ended = WaitForSingleObject(m_Process, 20000) == WAIT_OBJECT_0;
     return result;
   }
 
  private:
-  DWORD id_ = 0;
-  HANDLE process_ = nullptr;
+  DWORD m_Id = 0;
+  HANDLE m_Process = nullptr;
 };
 
 }  // namespace crashtest

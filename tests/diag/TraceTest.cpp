@@ -136,14 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
 class LogbookService : public testing::Test {
  protected:
   void SetUp() override {
-    GetCurrentDirectoryA(sizeof previous_, previous_);
-    SetCurrentDirectoryA(folder_.Path().c_str());
-    CreateDirectoryA(folder_.File("Log").c_str(), nullptr);
+    GetCurrentDirectoryA(sizeof m_Previous, m_Previous);
+    SetCurrentDirectoryA(m_Folder.Path().c_str());
+    CreateDirectoryA(m_Folder.File("Log").c_str(), nullptr);
   }
-  void TearDown() override { SetCurrentDirectoryA(previous_); }
+  void TearDown() override { SetCurrentDirectoryA(m_Previous); }
   std::vector<std::string> Lines() {
     std::vector<std::string> lines;
-    const std::string all = folder_.Read("Log\\trace.txt");
+    const std::string all = m_Folder.Read("Log\\trace.txt");
     for (size_t at = 0; at < all.size();) {
       const size_t end = all.find("\r\n", at);
       if (end == std::string::npos) break;
@@ -155,8 +155,8 @@ class LogbookService : public testing::Test {
   // The text after the "YYYY-MM-DD HH:MM:SS.mmm " stamp.
   static std::string Text(const std::string& line) { return line.size() > 24 ? line.substr(24) : ""; }
 
-  GameFolder folder_{testsupport::DistFolder()};
-  char previous_[MAX_PATH] = {};
+  GameFolder m_Folder{testsupport::DistFolder()};
+  char m_Previous[MAX_PATH] = {};
 };
 
 TEST_F(LogbookService, WritesOneStampedLinePerWriteAndHonoursTheLevel) {

@@ -15,31 +15,31 @@ inline std::string AccessCodeArgs() { return "-h bellwort7quinceyam"; }
 
 class GameRun {
  public:
-  explicit GameRun(const testsupport::GameFolder& folder) : folder_(folder) {}
-  ~GameRun() { process_.Kill(); }
+  explicit GameRun(const testsupport::GameFolder& folder) : m_Folder(folder) {}
+  ~GameRun() { m_Process.Kill(); }
 
   bool Start(const std::string& args) {
-    return process_.Start(folder_.File("ZunoOrviaGame.exe"), args, folder_.Path());
+    return m_Process.Start(m_Folder.File("ZunoOrviaGame.exe"), args, m_Folder.Path());
   }
   // Waits for the main window; null when it does not appear.
   HWND MainWindow(DWORD timeoutMs = 20000) {
-    return testsupport::WaitForMainWindow(process_.ProcessId(), timeoutMs);
+    return testsupport::WaitForMainWindow(m_Process.ProcessId(), timeoutMs);
   }
   // Closes the main window as the player would and waits for the exit.
   bool CloseAndWait() {
     HWND window = MainWindow(5000);
     if (window == nullptr) return false;
     PostMessageA(window, WM_CLOSE, 0, 0);
-    return process_.WaitForExit(20000);
+    return m_Process.WaitForExit(20000);
   }
   testsupport::MessageBoxView Box(DWORD timeoutMs = 20000) {
-    return testsupport::WaitForMessageBox(process_.ProcessId(), timeoutMs);
+    return testsupport::WaitForMessageBox(m_Process.ProcessId(), timeoutMs);
   }
-  testsupport::DebuggedProcess& Process() { return process_; }
+  testsupport::DebuggedProcess& Process() { return m_Process; }
 
  private:
-  const testsupport::GameFolder& folder_;
-  testsupport::DebuggedProcess process_;
+  const testsupport::GameFolder& m_Folder;
+  testsupport::DebuggedProcess m_Process;
 };
 
 }  // namespace e2e

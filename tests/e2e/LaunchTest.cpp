@@ -94,11 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
 // A start that reaches the main loop; the player closes the window.
 class Start : public testing::Test {
  protected:
-  GameFolder folder_{DistFolder(), true};
+  GameFolder m_Folder{DistFolder(), true};
 };
 
 TEST_F(Start, OpensTheFramelessWindowTracesAndExitsWithZeroOnClose) {
-  GameRun run(folder_);
+  GameRun run(m_Folder);
   ASSERT_TRUE(run.Start(AccessCodeArgs()));
   HWND window = run.MainWindow();
   ASSERT_NE(window, nullptr);
@@ -115,7 +115,7 @@ TEST_F(Start, OpensTheFramelessWindowTracesAndExitsWithZeroOnClose) {
   ASSERT_TRUE(run.CloseAndWait());
   EXPECT_EQ(run.Process().ExitCode(), 0u);
 
-  const std::string trace = folder_.Read("Log\\trace.txt");
+  const std::string trace = m_Folder.Read("Log\\trace.txt");
   EXPECT_EQ(Count(trace, "Logbook opened at level"), 1);
   EXPECT_TRUE(Contains(trace, "Logbook opened at level 2"));
   // No café here: the gateway's answer is traced and the game runs on.
@@ -126,7 +126,7 @@ TEST_F(Start, OpensTheFramelessWindowTracesAndExitsWithZeroOnClose) {
 TEST_F(Start, TwoRunsRegisterDifferentClassNames) {
   std::string names[2];
   for (std::string& name : names) {
-    GameRun run(folder_);
+    GameRun run(m_Folder);
     ASSERT_TRUE(run.Start(AccessCodeArgs()));
     HWND window = run.MainWindow();
     ASSERT_NE(window, nullptr);
@@ -138,11 +138,11 @@ TEST_F(Start, TwoRunsRegisterDifferentClassNames) {
 }
 
 TEST_F(Start, DebugOptionCreatesTheServiceTwice) {
-  folder_.Write("config.ini", "[Option]\r\nDebug=1\r\n");
-  GameRun run(folder_);
+  m_Folder.Write("config.ini", "[Option]\r\nDebug=1\r\n");
+  GameRun run(m_Folder);
   ASSERT_TRUE(run.Start(AccessCodeArgs()));
   ASSERT_TRUE(run.CloseAndWait());
-  const std::string trace = folder_.Read("Log\\trace.txt");
+  const std::string trace = m_Folder.Read("Log\\trace.txt");
   const size_t first = trace.find("Logbook opened at level 2");
   const size_t second = trace.find("Logbook opened at level 11");
   ASSERT_NE(first, std::string::npos);
@@ -152,28 +152,28 @@ TEST_F(Start, DebugOptionCreatesTheServiceTwice) {
 }
 
 TEST_F(Start, AutoLoginStartsWithTheProxyDefaults) {
-  GameRun run(folder_);
+  GameRun run(m_Folder);
   ASSERT_TRUE(run.Start("-q DexkPbsiHnmvl"));
   ASSERT_NE(run.MainWindow(), nullptr);
   ASSERT_TRUE(run.CloseAndWait());
   EXPECT_EQ(run.Process().ExitCode(), 0u);
   // Logged in through the platform: no café request.
-  EXPECT_FALSE(Contains(folder_.Read("Log\\trace.txt"), ":err="));
+  EXPECT_FALSE(Contains(m_Folder.Read("Log\\trace.txt"), ":err="));
 }
 
 // The automatic-login word is the installation's setting: the configured word logs in (and is
 // never traced), the built-in one no longer does.
 TEST_F(Start, AutoLoginAnswersTheConfiguredWord) {
-  ASSERT_TRUE(folder_.Write("config.ini", folder_.Read("config.ini") +
+  ASSERT_TRUE(m_Folder.Write("config.ini", m_Folder.Read("config.ini") +
                                               "\r\n[Launch]\r\nAutoLoginWord=wintersorrel3\r\n"));
-  GameRun run(folder_);
+  GameRun run(m_Folder);
   ASSERT_TRUE(run.Start("-q WinterSorrel3"));
   ASSERT_NE(run.MainWindow(), nullptr);
   ASSERT_TRUE(run.CloseAndWait());
   EXPECT_FALSE(Contains(run.Process().DebugText(), "intersorrel3"));
-  EXPECT_FALSE(Contains(folder_.Read("Log\\trace.txt"), "intersorrel3"));
+  EXPECT_FALSE(Contains(m_Folder.Read("Log\\trace.txt"), "intersorrel3"));
 
-  GameRun builtIn(folder_);
+  GameRun builtIn(m_Folder);
   ASSERT_TRUE(builtIn.Start("-q DexkPbsiHnmvl"));
   const testsupport::MessageBoxView box = builtIn.Box();
   ASSERT_NE(box.window, nullptr);
@@ -183,8 +183,8 @@ TEST_F(Start, AutoLoginAnswersTheConfiguredWord) {
 }
 
 TEST_F(Start, MissingLogbookSendsEveryLineToTheDebugger) {
-  ASSERT_TRUE(folder_.Remove("Logbook.dll"));
-  GameRun run(folder_);
+  ASSERT_TRUE(m_Folder.Remove("Logbook.dll"));
+  GameRun run(m_Folder);
   ASSERT_TRUE(run.Start(AccessCodeArgs()));
   ASSERT_NE(run.MainWindow(), nullptr);
   ASSERT_TRUE(run.CloseAndWait());
@@ -201,8 +201,8 @@ TEST_F(Start, MissingLogbookSendsEveryLineToTheDebugger) {
 }
 
 TEST_F(Start, UnwritableLogFolderRunsOnWithoutTraceFile) {
-  ASSERT_TRUE(folder_.Write("Log", "a file where the Log folder belongs"));
-  GameRun run(folder_);
+  ASSERT_TRUE(m_Folder.Write("Log", "a file where the Log folder belongs"));
+  GameRun run(m_Folder);
   ASSERT_TRUE(run.Start(AccessCodeArgs()));
   ASSERT_NE(run.MainWindow(), nullptr);
   ASSERT_TRUE(run.CloseAndWait());
@@ -214,13 +214,13 @@ TEST_F(Start, UnwritableLogFolderRunsOnWithoutTraceFile) {
 class CopyLimit : public testing::Test {
  protected:
   std::unique_ptr<GameRun> StartCopy() {
-    auto run = std::make_unique<GameRun>(folder_);
+    auto run = std::make_unique<GameRun>(m_Folder);
     EXPECT_TRUE(run->Start(AccessCodeArgs()));
     EXPECT_NE(run->MainWindow(), nullptr);
     return run;
   }
   void ExpectRefused() {
-    GameRun fifth(folder_);
+    GameRun fifth(m_Folder);
     ASSERT_TRUE(fifth.Start(AccessCodeArgs()));
     const testsupport::MessageBoxView box = fifth.Box();
     ASSERT_NE(box.window, nullptr);
@@ -231,7 +231,7 @@ class CopyLimit : public testing::Test {
     EXPECT_EQ(fifth.Process().ExitCode(), 0u);
   }
 
-  GameFolder folder_{DistFolder(), true};
+  GameFolder m_Folder{DistFolder(), true};
 };
 
 TEST_F(CopyLimit, FifthCopyIsRefusedWhileFourRun) {
@@ -243,7 +243,7 @@ TEST_F(CopyLimit, FifthCopyIsRefusedWhileFourRun) {
 
 TEST_F(CopyLimit, SemaphoreLimitsCopiesWhenTheProcessListIsUnreadable) {
   // The test build of the program that cannot read the process list, in place of the real one.
-  ASSERT_TRUE(CopyFileA(ZO_UNREADABLE_LIST_GAME, folder_.File("ZunoOrviaGame.exe").c_str(), FALSE));
+  ASSERT_TRUE(CopyFileA(ZO_UNREADABLE_LIST_GAME, m_Folder.File("ZunoOrviaGame.exe").c_str(), FALSE));
   std::vector<std::unique_ptr<GameRun>> copies;
   for (int i = 0; i < 4; ++i) copies.push_back(StartCopy());
   ExpectRefused();
@@ -277,7 +277,7 @@ TEST_F(CopyLimit, SemaphoreIsAskedOnlyWhenTheProcessListIsUnreadable) {
   HeldSemaphoreSlots slots;
   ASSERT_EQ(slots.Held(), 4);
   EXPECT_TRUE(StartCopy()->CloseAndWait());
-  ASSERT_TRUE(CopyFileA(ZO_UNREADABLE_LIST_GAME, folder_.File("ZunoOrviaGame.exe").c_str(), FALSE));
+  ASSERT_TRUE(CopyFileA(ZO_UNREADABLE_LIST_GAME, m_Folder.File("ZunoOrviaGame.exe").c_str(), FALSE));
   ExpectRefused();
 }
 

@@ -148,25 +148,25 @@ class PlatformLoginTest : public testing::Test {
     // Loaded by full path once, the stand-ins are then found by their bare names.
     LoadLibraryA((testsupport::DistFolder() + "\\Gatepass.dll").c_str());
     LoadLibraryA((testsupport::DistFolder() + "\\lanhall_client_api.dll").c_str());
-    GetCurrentDirectoryA(sizeof previous_, previous_);
-    SetCurrentDirectoryA(folder_.Path().c_str());
-    trace_.Attach(&log_);
+    GetCurrentDirectoryA(sizeof m_Previous, m_Previous);
+    SetCurrentDirectoryA(m_Folder.Path().c_str());
+    m_Trace.Attach(&m_Log);
   }
-  void TearDown() override { SetCurrentDirectoryA(previous_); }
+  void TearDown() override { SetCurrentDirectoryA(m_Previous); }
 
-  void Proxy(const std::string& items) { folder_.Write("Gatepass.ini", "[Proxy]\r\n" + items); }
-  void Gateway(const std::string& items) { folder_.Write("Lanhall.ini", "[Netbar]\r\n" + items); }
+  void Proxy(const std::string& items) { m_Folder.Write("Gatepass.ini", "[Proxy]\r\n" + items); }
+  void Gateway(const std::string& items) { m_Folder.Write("Lanhall.ini", "[Netbar]\r\n" + items); }
   int Login(const char* commandLine) {
     std::string text = commandLine;
-    EXPECT_EQ(info_.ParseCommandLine(&text[0], kCode, kAutoWord), 1);
-    return info_.PlatformLogin(&trace_);
+    EXPECT_EQ(m_Info.ParseCommandLine(&text[0], kCode, kAutoWord), 1);
+    return m_Info.PlatformLogin(&m_Trace);
   }
 
-  testsupport::GameFolder folder_;
-  char previous_[MAX_PATH] = {};
-  CRecordingLogbook log_;
-  ITraceHelper trace_;
-  CLaunchInfo info_;
+  testsupport::GameFolder m_Folder;
+  char m_Previous[MAX_PATH] = {};
+  CRecordingLogbook m_Log;
+  ITraceHelper m_Trace;
+  CLaunchInfo m_Info;
 };
 
 const char kFullProxy[] =
@@ -176,24 +176,24 @@ const char kFullProxy[] =
 TEST_F(PlatformLoginTest, ReadsEveryItemAndReleasesTheProxy) {
   Proxy(kFullProxy);
   ASSERT_EQ(Login("-q 12345"), 1);
-  EXPECT_STREQ(info_.GetAccountNumber(), "4000000001");
-  EXPECT_STREQ(info_.GetSignatureTime(), "1700000000");
+  EXPECT_STREQ(m_Info.GetAccountNumber(), "4000000001");
+  EXPECT_STREQ(m_Info.GetSignatureTime(), "1700000000");
   int32_t length = -1;
-  const uint8_t* signature = info_.GetGameSignature(&length);
+  const uint8_t* signature = m_Info.GetGameSignature(&length);
   ASSERT_EQ(length, 3);
   EXPECT_EQ(signature[0], 0xA1);
   EXPECT_EQ(signature[2], 0xC3);
-  EXPECT_EQ(info_.GetGameSignatureAgain(&length), signature);
-  const uint8_t* cafe = info_.GetCafeData(&length);
+  EXPECT_EQ(m_Info.GetGameSignatureAgain(&length), signature);
+  const uint8_t* cafe = m_Info.GetCafeData(&length);
   EXPECT_EQ(length, 7);  // "netbar" and its NUL
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(cafe)), "netbar");
-  EXPECT_STREQ(info_.GetProxyText(&length), "proxy");
+  EXPECT_STREQ(m_Info.GetProxyText(&length), "proxy");
   EXPECT_EQ(length, 5);
-  EXPECT_EQ(info_.GetLoginState(), 1);
-  EXPECT_EQ(info_.m_Proxy, nullptr);
-  EXPECT_TRUE(log_.Writes().empty());
-  EXPECT_EQ(info_.GetReservedValue(), 0);
-  info_.GetReservedBlock(&length);
+  EXPECT_EQ(m_Info.GetLoginState(), 1);
+  EXPECT_EQ(m_Info.m_Proxy, nullptr);
+  EXPECT_TRUE(m_Log.Writes().empty());
+  EXPECT_EQ(m_Info.GetReservedValue(), 0);
+  m_Info.GetReservedBlock(&length);
   EXPECT_EQ(length, 0);
 }
 
@@ -219,10 +219,10 @@ TEST_P(SignatureLengthTest, NeverExceedsTheBytesDelivered) {
   Proxy(items);
   ASSERT_EQ(Login("-q 12345"), 1);
   int32_t length = -1;
-  const uint8_t* signature = info_.GetGameSignature(&length);
+  const uint8_t* signature = m_Info.GetGameSignature(&length);
   EXPECT_EQ(length, c.length);
   EXPECT_EQ(signature[0], 0xD4);
-  EXPECT_EQ(info_.GetGameSignatureAgain(&length), signature);
+  EXPECT_EQ(m_Info.GetGameSignatureAgain(&length), signature);
   EXPECT_EQ(length, c.length);
 }
 
@@ -244,7 +244,7 @@ TEST_F(PlatformLoginTest, MissingProxyTextIsNoErrorButEndsTheLoginState) {
   items.erase(items.find("Buffer5"));
   Proxy(items);
   EXPECT_EQ(Login("-q 12345"), 1);
-  EXPECT_EQ(info_.GetLoginState(), 0);
+  EXPECT_EQ(m_Info.GetLoginState(), 0);
 }
 
 struct LoginFailure {
@@ -261,10 +261,10 @@ TEST_P(PlatformLoginFailureTest, EachMissingItemFailsWithItsLine) {
   items.erase(at, items.find("\r\n", at) + 2 - at);
   Proxy(items);
   EXPECT_EQ(Login("-q 12345"), 0);
-  ASSERT_EQ(log_.Writes().size(), 1u);
-  EXPECT_EQ(log_.Writes()[0].text, GetParam().line);
-  EXPECT_EQ(log_.Writes()[0].lineFlag, 0);
-  EXPECT_EQ(log_.Writes()[0].secondFlag, 1);
+  ASSERT_EQ(m_Log.Writes().size(), 1u);
+  EXPECT_EQ(m_Log.Writes()[0].text, GetParam().line);
+  EXPECT_EQ(m_Log.Writes()[0].lineFlag, 0);
+  EXPECT_EQ(m_Log.Writes()[0].secondFlag, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,24 +279,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlatformLoginTest, AutoLoginFillsDefaultsEvenWhenInitializeFails) {
   Proxy("Initialize=0\r\n");
   ASSERT_EQ(Login("-q DexkPbsiHnmvl"), 1);
-  EXPECT_STREQ(info_.GetAccountNumber(), "9999");
-  EXPECT_STREQ(info_.GetSignatureTime(), "0");
+  EXPECT_STREQ(m_Info.GetAccountNumber(), "9999");
+  EXPECT_STREQ(m_Info.GetSignatureTime(), "0");
   int32_t length = 0;
-  EXPECT_EQ(info_.GetGameSignature(&length)[0], 0);
+  EXPECT_EQ(m_Info.GetGameSignature(&length)[0], 0);
   EXPECT_EQ(length, 1);
-  info_.GetCafeData(&length);
+  m_Info.GetCafeData(&length);
   EXPECT_EQ(length, 1);
-  info_.GetProxyText(&length);
+  m_Info.GetProxyText(&length);
   EXPECT_EQ(length, 1);
-  EXPECT_EQ(info_.GetLoginState(), 1);
+  EXPECT_EQ(m_Info.GetLoginState(), 1);
 }
 
 TEST_F(PlatformLoginTest, CafeRequestIsSkippedAfterAPlatformLogin) {
   Proxy(kFullProxy);
   ASSERT_EQ(Login("-q 1"), 1);
   Gateway("Error=7\r\n");
-  EXPECT_EQ(info_.RequestCafeInfo(&trace_, "192.168.0.1"), 1);
-  EXPECT_TRUE(log_.Writes().empty());
+  EXPECT_EQ(m_Info.RequestCafeInfo(&m_Trace, "192.168.0.1"), 1);
+  EXPECT_TRUE(m_Log.Writes().empty());
 }
 
 struct CafeCase {
@@ -311,18 +311,18 @@ class CafeRequestTest : public PlatformLoginTest, public testing::WithParamInter
 TEST_P(CafeRequestTest, CopiesOnlyWhatFitsTheGatewayBuffer) {
   const CafeCase& c = GetParam();
   std::string text = "-h bellwort7quinceyam";
-  ASSERT_EQ(info_.ParseCommandLine(&text[0], kCode, kAutoWord), 1);
+  ASSERT_EQ(m_Info.ParseCommandLine(&text[0], kCode, kAutoWord), 1);
   Gateway(c.settings);
-  EXPECT_EQ(info_.RequestCafeInfo(&trace_, "192.168.0.1"), c.result);
+  EXPECT_EQ(m_Info.RequestCafeInfo(&m_Trace, "192.168.0.1"), c.result);
   if (c.line.empty()) {
-    EXPECT_TRUE(log_.Writes().empty());
+    EXPECT_TRUE(m_Log.Writes().empty());
   } else {
-    ASSERT_EQ(log_.Writes().size(), 1u);
-    EXPECT_EQ(log_.Writes()[0].text, c.line);
-    EXPECT_EQ(log_.Writes()[0].lineFlag, 0);
+    ASSERT_EQ(m_Log.Writes().size(), 1u);
+    EXPECT_EQ(m_Log.Writes()[0].text, c.line);
+    EXPECT_EQ(m_Log.Writes()[0].lineFlag, 0);
   }
   int32_t length = -1;
-  info_.GetCafeData(&length);
+  m_Info.GetCafeData(&length);
   EXPECT_EQ(length, c.length);
 }
 

@@ -6,19 +6,19 @@ namespace testsupport {
 
 DebuggedProcess::~DebuggedProcess() {
   Kill();
-  if (started_ != nullptr) CloseHandle(started_);
-  if (finished_ != nullptr) CloseHandle(finished_);
+  if (m_Started != nullptr) CloseHandle(m_Started);
+  if (m_Finished != nullptr) CloseHandle(m_Finished);
 }
 
 bool DebuggedProcess::Start(const std::string& exe, const std::string& args,
                             const std::string& workDir) {
-  started_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  finished_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  m_Started = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  m_Finished = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   std::string commandLine = "\"" + exe + "\"";
   if (!args.empty()) commandLine += " " + args;
-  loop_ = std::thread(&DebuggedProcess::DebugLoop, this, commandLine, workDir);
-  WaitForSingleObject(started_, INFINITE);
-  return startOk_;
+  m_Loop = std::thread(&DebuggedProcess::DebugLoop, this, commandLine, workDir);
+  WaitForSingleObject(m_Started, INFINITE);
+  return m_StartOk;
 }
 
 void DebuggedProcess::DebugLoop(std::string commandLine, std::string workDir) {
@@ -27,18 +27,18 @@ void DebuggedProcess::DebugLoop(std::string commandLine, std::string workDir) {
   PROCESS_INFORMATION info{};
   std::vector<char> line(commandLine.begin(), commandLine.end());
   line.push_back('\0');
-  startOk_ = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE,
+  m_StartOk = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE,
                             DEBUG_ONLY_THIS_PROCESS, nullptr,
                             workDir.empty() ? nullptr : workDir.c_str(), &startup, &info) != 0;
-  if (!startOk_) {
-    SetEvent(started_);
-    SetEvent(finished_);
+  if (!m_StartOk) {
+    SetEvent(m_Started);
+    SetEvent(m_Finished);
     return;
   }
-  process_ = info.hProcess;
-  processId_ = info.dwProcessId;
+  m_Process = info.hProcess;
+  m_ProcessId = info.dwProcessId;
   CloseHandle(info.hThread);
-  SetEvent(started_);
+  SetEvent(m_Started);
 
   for (;;) {
     DEBUG_EVENT event{};
@@ -46,7 +46,7 @@ void DebuggedProcess::DebugLoop(std::string commandLine, std::string workDir) {
     DWORD status = DBG_CONTINUE;
     switch (event.dwDebugEventCode) {
       case OUTPUT_DEBUG_STRING_EVENT:
-        OnDebugString(process_, event.u.DebugString);
+        OnDebugString(m_Process, event.u.DebugString);
         break;
       case CREATE_PROCESS_DEBUG_EVENT:
         if (event.u.CreateProcessInfo.hFile) CloseHandle(event.u.CreateProcessInfo.hFile);
@@ -63,14 +63,14 @@ void DebuggedProcess::DebugLoop(std::string commandLine, std::string workDir) {
         break;
     }
     if (event.dwDebugEventCode == EXIT_PROCESS_DEBUG_EVENT) {
-      std::lock_guard<std::mutex> guard(lock_);
-      exited_ = true;
-      exitCode_ = event.u.ExitProcess.dwExitCode;
+      std::lock_guard<std::mutex> guard(m_Lock);
+      m_Exited = true;
+      m_ExitCode = event.u.ExitProcess.dwExitCode;
     }
     ContinueDebugEvent(event.dwProcessId, event.dwThreadId, status);
     if (event.dwDebugEventCode == EXIT_PROCESS_DEBUG_EVENT) break;
   }
-  SetEvent(finished_);
+  SetEvent(m_Finished);
 }
 
 void DebuggedProcess::OnDebugString(HANDLE process, const OUTPUT_DEBUG_STRING_INFO& info) {
@@ -81,38 +81,38 @@ void DebuggedProcess::OnDebugString(HANDLE process, const OUTPUT_DEBUG_STRING_IN
   text.resize(read);
   const size_t nul = text.find('\0');
   if (nul != std::string::npos) text.resize(nul);
-  std::lock_guard<std::mutex> guard(lock_);
-  strings_.push_back(text);
+  std::lock_guard<std::mutex> guard(m_Lock);
+  m_Strings.push_back(text);
 }
 
 bool DebuggedProcess::WaitForExit(DWORD timeoutMs) {
-  if (finished_ == nullptr) return false;
-  return WaitForSingleObject(finished_, timeoutMs) == WAIT_OBJECT_0 && Exited();
+  if (m_Finished == nullptr) return false;
+  return WaitForSingleObject(m_Finished, timeoutMs) == WAIT_OBJECT_0 && Exited();
 }
 
 void DebuggedProcess::Kill() {
-  if (!loop_.joinable()) return;
-  if (!Exited() && process_ != nullptr) TerminateProcess(process_, 0xDEAD);
-  loop_.join();
-  if (process_ != nullptr) {
-    CloseHandle(process_);
-    process_ = nullptr;
+  if (!m_Loop.joinable()) return;
+  if (!Exited() && m_Process != nullptr) TerminateProcess(m_Process, 0xDEAD);
+  m_Loop.join();
+  if (m_Process != nullptr) {
+    CloseHandle(m_Process);
+    m_Process = nullptr;
   }
 }
 
 bool DebuggedProcess::Exited() const {
-  std::lock_guard<std::mutex> guard(lock_);
-  return exited_;
+  std::lock_guard<std::mutex> guard(m_Lock);
+  return m_Exited;
 }
 
 DWORD DebuggedProcess::ExitCode() const {
-  std::lock_guard<std::mutex> guard(lock_);
-  return exitCode_;
+  std::lock_guard<std::mutex> guard(m_Lock);
+  return m_ExitCode;
 }
 
 std::vector<std::string> DebuggedProcess::DebugStrings() const {
-  std::lock_guard<std::mutex> guard(lock_);
-  return strings_;
+  std::lock_guard<std::mutex> guard(m_Lock);
+  return m_Strings;
 }
 
 std::string DebuggedProcess::DebugText() const {

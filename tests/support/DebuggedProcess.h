@@ -27,7 +27,7 @@ class DebuggedProcess {
   // Ends a process still running (test clean-up) and waits for the debug loop to finish.
   void Kill();
 
-  DWORD ProcessId() const { return processId_; }
+  DWORD ProcessId() const { return m_ProcessId; }
   bool Exited() const;
   DWORD ExitCode() const;
   // Every debug string so far, in order, as the program wrote it (one entry per call).
@@ -39,16 +39,16 @@ class DebuggedProcess {
   void DebugLoop(std::string commandLine, std::string workDir);
   void OnDebugString(HANDLE process, const OUTPUT_DEBUG_STRING_INFO& info);
 
-  std::thread loop_;
-  HANDLE started_ = nullptr;   // set by the loop once CreateProcess returned
-  HANDLE finished_ = nullptr;  // set by the loop when the debuggee exited or start failed
-  HANDLE process_ = nullptr;
-  DWORD processId_ = 0;
-  bool startOk_ = false;
-  mutable std::mutex lock_;
-  std::vector<std::string> strings_;
-  bool exited_ = false;
-  DWORD exitCode_ = 0;
+  std::thread m_Loop;
+  HANDLE m_Started = nullptr;   // set by the loop once CreateProcess returned
+  HANDLE m_Finished = nullptr;  // set by the loop when the debuggee exited or start failed
+  HANDLE m_Process = nullptr;
+  DWORD m_ProcessId = 0;
+  bool m_StartOk = false;
+  mutable std::mutex m_Lock;
+  std::vector<std::string> m_Strings;
+  bool m_Exited = false;
+  DWORD m_ExitCode = 0;
 };
 
 }  // namespace testsupport

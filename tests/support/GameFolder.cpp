@@ -57,14 +57,14 @@ std::string NewFolderPath() {
 }
 }  // namespace
 
-GameFolder::GameFolder() : path_(NewFolderPath()) { CreateDirectoryA(path_.c_str(), nullptr); }
+GameFolder::GameFolder() : m_Path(NewFolderPath()) { CreateDirectoryA(m_Path.c_str(), nullptr); }
 
-GameFolder::GameFolder(const std::string& sourceDir, bool withData) : path_(NewFolderPath()) {
+GameFolder::GameFolder(const std::string& sourceDir, bool withData) : m_Path(NewFolderPath()) {
   // A log left in the source folder is not part of the game.
-  CopyFolder(sourceDir, path_, withData, [](const std::string& name) { return name == "Log"; });
+  CopyFolder(sourceDir, m_Path, withData, [](const std::string& name) { return name == "Log"; });
 }
 
-GameFolder::~GameFolder() { RemoveFolder(path_); }
+GameFolder::~GameFolder() { RemoveFolder(m_Path); }
 
 bool GameFolder::Remove(const std::string& name) const {
   return DeleteFileA(File(name).c_str()) != 0;

@@ -25,8 +25,8 @@ class GameFolder {
   GameFolder(const GameFolder&) = delete;
   GameFolder& operator=(const GameFolder&) = delete;
 
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "\\" + name; }
+  const std::string& Path() const { return m_Path; }
+  std::string File(const std::string& name) const { return m_Path + "\\" + name; }
   // Deletes one file of the copy (a module DLL, a data file).
   bool Remove(const std::string& name) const;
   // Writes text to a file of the copy, replacing it.
@@ -35,7 +35,7 @@ class GameFolder {
   std::string Read(const std::string& name) const;
 
  private:
-  std::string path_;
+  std::string m_Path;
 };
 
 // The dist folder this test binary was built for (a Windows path).

@@ -16,22 +16,22 @@ class TicklineModule : public ::testing::Test {
     std::string path = std::string("Z:") + ZO_DIST_DIR + "/Tickline.dll";
     for (char& c : path)
       if (c == '/') c = '\\';
-    module_ = LoadLibraryA(path.c_str());
-    ASSERT_NE(module_, nullptr);
-    create_ = reinterpret_cast<CreateTicklineFn>(
-        reinterpret_cast<void*>(GetProcAddress(module_, "CreateTickline")));
-    createAux_ = reinterpret_cast<CreateTicklineAuxFn>(
-        reinterpret_cast<void*>(GetProcAddress(module_, "CreateTicklineAux")));
-    ASSERT_NE(create_, nullptr);
-    ASSERT_NE(createAux_, nullptr);
+    m_Module = LoadLibraryA(path.c_str());
+    ASSERT_NE(m_Module, nullptr);
+    m_Create = reinterpret_cast<CreateTicklineFn>(
+        reinterpret_cast<void*>(GetProcAddress(m_Module, "CreateTickline")));
+    m_CreateAux = reinterpret_cast<CreateTicklineAuxFn>(
+        reinterpret_cast<void*>(GetProcAddress(m_Module, "CreateTicklineAux")));
+    ASSERT_NE(m_Create, nullptr);
+    ASSERT_NE(m_CreateAux, nullptr);
   }
   void TearDown() override {
-    if (module_ != nullptr) FreeLibrary(module_);
+    if (m_Module != nullptr) FreeLibrary(m_Module);
   }
 
-  HMODULE module_ = nullptr;
-  CreateTicklineFn create_ = nullptr;
-  CreateTicklineAuxFn createAux_ = nullptr;
+  HMODULE m_Module = nullptr;
+  CreateTicklineFn m_Create = nullptr;
+  CreateTicklineAuxFn m_CreateAux = nullptr;
 };
 
 class CountingSink final : public ITimerSink {
@@ -42,8 +42,8 @@ class CountingSink final : public ITimerSink {
 };
 
 TEST_F(TicklineModule, TheAxisCountsMillisecondsFromItsCreation) {
-  EXPECT_EQ(create_(2), nullptr);
-  ITimerAxis* axis = create_(1);
+  EXPECT_EQ(m_Create(2), nullptr);
+  ITimerAxis* axis = m_Create(1);
   ASSERT_NE(axis, nullptr);
   const uint32_t start = axis->GetTime();
   EXPECT_LT(start, 1000u);
@@ -55,7 +55,7 @@ TEST_F(TicklineModule, TheAxisCountsMillisecondsFromItsCreation) {
 }
 
 TEST_F(TicklineModule, CheckTimersCallsDueSinks) {
-  ITimerAxis* axis = create_(1);
+  ITimerAxis* axis = m_Create(1);
   ASSERT_NE(axis, nullptr);
   CountingSink due, later;
   EXPECT_NE(axis->SetTimer(4, &due, 0, "every check"), 0);
@@ -72,10 +72,10 @@ TEST_F(TicklineModule, CheckTimersCallsDueSinks) {
 }
 
 TEST_F(TicklineModule, TheAuxiliaryClockIsOneObjectMeasuringTheProcessor) {
-  ITimerAxisAux* aux = createAux_(1);
+  ITimerAxisAux* aux = m_CreateAux(1);
   ASSERT_NE(aux, nullptr);
-  EXPECT_EQ(createAux_(1), aux);
-  EXPECT_EQ(createAux_(0), nullptr);
+  EXPECT_EQ(m_CreateAux(1), aux);
+  EXPECT_EQ(m_CreateAux(0), nullptr);
   const uint64_t frequency = aux->GetCpuFrequency();
   EXPECT_GT(frequency, 10000000ull);  // above 10 MHz
   aux->Recalibrate();
