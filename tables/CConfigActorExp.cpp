@@ -1,7 +1,7 @@
 #include "tables/CConfigActorExp.h"
 
-#include "tables/TableReading.h"
-#include "tables/MapLookup.h"
+#include "tables/reading/TableReading.h"
+#include "tables/reading/MapLookup.h"
 
 bool CConfigActorExp::Load() {
   m_experience.clear();

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 
 class CConfigActorExp : public CConfigTable<CConfigActorExp, UpdateRule::kReload> {
  public:

@@ -1,6 +1,6 @@
 #include "tables/CConfigActorHeadRes.h"
 
-#include "tables/TableReading.h"
+#include "tables/reading/TableReading.h"
 
 bool CConfigActorHeadRes::Read(ITableObject* table, ResScriptNode*, const char*) {
   if (table == nullptr) return false;

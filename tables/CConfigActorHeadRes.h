@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/CreatureRecords.h"
 
 class CConfigActorHeadRes : public CConfigTable<CConfigActorHeadRes, UpdateRule::kReload> {

@@ -1,7 +1,7 @@
 #include "tables/CConfigAvatarTransfer.h"
 
-#include "tables/TableReading.h"
-#include "tables/MapLookup.h"
+#include "tables/reading/TableReading.h"
+#include "tables/reading/MapLookup.h"
 
 bool CConfigAvatarTransfer::Load() {
   m_avatars.clear();

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/CreatureRecords.h"
 
 class CConfigAvatarTransfer : public CConfigTable<CConfigAvatarTransfer, UpdateRule::kReload> {

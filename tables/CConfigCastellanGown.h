@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 
 class CConfigCastellanGown : public CConfigTable<CConfigCastellanGown, UpdateRule::kReload> {
  public:

@@ -1,8 +1,8 @@
 #include "tables/CConfigClanPos.h"
 
 #include "diag/TraceHelper.h"
-#include "tables/TableMessages.h"
-#include "tables/TableReading.h"
+#include "tables/reading/TableMessages.h"
+#include "tables/reading/TableReading.h"
 
 bool CConfigClanPos::Read(ITableObject* table, ResScriptNode*, const char* path) {
   if (table == nullptr) return false;

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/CreatureRecords.h"
 
 class CConfigClanPos : public CConfigTable<CConfigClanPos, UpdateRule::kReload> {

@@ -1,8 +1,8 @@
 #include "tables/CConfigCollection.h"
 
 #include "diag/TraceHelper.h"
-#include "tables/TableMessages.h"
-#include "tables/TableReading.h"
+#include "tables/reading/TableMessages.h"
+#include "tables/reading/TableReading.h"
 
 // LoadAll's order. Each member writes its own failure line where it has one; failureLine is
 // the line LoadAll itself adds.

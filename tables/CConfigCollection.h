@@ -40,7 +40,7 @@
 #include "tables/CConfigWeaponSoul.h"
 #include "tables/CNewDemonConfig.h"
 #include "sdk/IConfigQuery.h"
-#include "tables/TableServices.h"
+#include "tables/reading/TableServices.h"
 
 class CConfigCollection : public IConfigQuery {
  public:

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "tables/TableReading.h"
+#include "tables/reading/TableReading.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 
 class CConfigCreatureNude : public CConfigTable<CConfigCreatureNude, UpdateRule::kRefuse> {
  public:

@@ -1,7 +1,7 @@
 #include "tables/CConfigCreatureProp.h"
 
-#include "tables/TableReading.h"
-#include "tables/MapLookup.h"
+#include "tables/reading/TableReading.h"
+#include "tables/reading/MapLookup.h"
 
 bool CConfigCreatureProp::Read(ITableObject* table, ResScriptNode*, const char*) {
   if (table == nullptr) return false;

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/ICreaturePropQuery.h"
 #include "sdk/records/CreatureRecords.h"
 

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/GemRecords.h"
 
 class CConfigEquipDiamond : public CConfigTable<CConfigEquipDiamond, UpdateRule::kReload> {

@@ -1,7 +1,7 @@
 #include "tables/CConfigExpDegression.h"
 
-#include "tables/TableReading.h"
-#include "tables/MapLookup.h"
+#include "tables/reading/TableReading.h"
+#include "tables/reading/MapLookup.h"
 
 bool CConfigExpDegression::Load() {
   m_factors.clear();

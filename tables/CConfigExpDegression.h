@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/CreatureRecords.h"
 
 class CConfigExpDegression : public CConfigTable<CConfigExpDegression, UpdateRule::kReload> {

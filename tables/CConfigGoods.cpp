@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "diag/TraceHelper.h"
-#include "tables/LargeCopy.h"
-#include "tables/MapLookup.h"
-#include "tables/TableMessages.h"
-#include "tables/TableReading.h"
-#include "tables/TextCompare.h"
+#include "tables/reading/LargeCopy.h"
+#include "tables/reading/MapLookup.h"
+#include "tables/reading/TableMessages.h"
+#include "tables/reading/TableReading.h"
+#include "tables/reading/TextCompare.h"
 
 namespace {
 

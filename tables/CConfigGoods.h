@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/GoodsRecords.h"
 
 class CConfigGoods : public CConfigTable<CConfigGoods, UpdateRule::kRefuse> {

@@ -1,7 +1,7 @@
 #include "tables/CConfigHorse.h"
 
-#include "tables/MapLookup.h"
-#include "tables/TableReading.h"
+#include "tables/reading/MapLookup.h"
+#include "tables/reading/TableReading.h"
 
 bool CConfigHorse::Load() {
   m_horses.clear();

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/PetRecords.h"
 
 class CConfigHorse : public CConfigTable<CConfigHorse, UpdateRule::kReload> {

@@ -1,7 +1,7 @@
 #include "tables/CConfigMSEffectLevel.h"
 
-#include "tables/MapLookup.h"
-#include "tables/TableReading.h"
+#include "tables/reading/MapLookup.h"
+#include "tables/reading/TableReading.h"
 
 CConfigMSEffectLevel::CConfigMSEffectLevel(TableServices& services)
     : CConfigTable(services), m_empty(ZeroRecord<MSEffectLevelRecord>()) {}

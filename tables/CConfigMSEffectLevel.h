@@ -3,7 +3,7 @@
 
 #include <unordered_map>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/GemRecords.h"
 
 class CConfigMSEffectLevel : public CConfigTable<CConfigMSEffectLevel, UpdateRule::kReload> {

@@ -3,7 +3,7 @@
 // fails the load. Reloads on update.
 #pragma once
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 
 class CConfigMSQuadrant : public CConfigTable<CConfigMSQuadrant, UpdateRule::kReload> {
  public:

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/GemRecords.h"
 
 class CConfigMSUpgradeProp : public CConfigTable<CConfigMSUpgradeProp, UpdateRule::kReload> {

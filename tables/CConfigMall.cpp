@@ -1,9 +1,9 @@
 #include "tables/CConfigMall.h"
 
 #include "diag/TraceHelper.h"
-#include "tables/TableFindings.h"
-#include "tables/TableReading.h"
-#include "tables/TextCompare.h"
+#include "tables/reading/TableFindings.h"
+#include "tables/reading/TableReading.h"
+#include "tables/reading/TextCompare.h"
 
 bool CConfigMall::Load() {
   for (const char* path : kPaths) {

@@ -4,7 +4,7 @@
 // file. Reloads on update, one kind at a time.
 #pragma once
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "tables/MallSales.h"
 
 class CConfigMall : public CConfigTable<CConfigMall, UpdateRule::kReload> {

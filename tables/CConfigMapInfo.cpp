@@ -1,6 +1,6 @@
 #include "tables/CConfigMapInfo.h"
 
-#include "tables/TableReading.h"
+#include "tables/reading/TableReading.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/MapInfoRecord.h"
 
 class CConfigMapInfo : public CConfigTable<CConfigMapInfo, UpdateRule::kRefuse> {

@@ -1,7 +1,7 @@
 #include "tables/CConfigMonster.h"
 
-#include "tables/TableReading.h"
-#include "tables/MapLookup.h"
+#include "tables/reading/TableReading.h"
+#include "tables/reading/MapLookup.h"
 
 CConfigMonster::CConfigMonster(TableServices& services)
     : CConfigTable(services), m_zero(ZeroRecord<MonsterRecord>()) {}

@@ -2,8 +2,8 @@
 
 #include "diag/TraceHelper.h"
 #include "tables/GuardianMessages.h"
-#include "tables/MapLookup.h"
-#include "tables/TableReading.h"
+#include "tables/reading/MapLookup.h"
+#include "tables/reading/TableReading.h"
 
 int32_t CConfigNewDemonInfo::Parse(ITableObject* table, ResScriptNode*, const char* path) {
   if (table == nullptr) return 0;

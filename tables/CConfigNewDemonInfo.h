@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "tables/ConfigureBase.h"
+#include "tables/reading/ConfigureBase.h"
 #include "sdk/records/NewDemonRecords.h"
 
 class CConfigNewDemonInfo : public ConfigureBase {

@@ -2,7 +2,7 @@
 // overwrites only the letters it names; others keep their content.
 #pragma once
 
-#include "tables/ConfigureBase.h"
+#include "tables/reading/ConfigureBase.h"
 #include "sdk/records/NewDemonRecords.h"
 
 class CConfigNewDemonLetter : public ConfigureBase {

@@ -6,7 +6,7 @@
 
 #include "diag/TraceHelper.h"
 #include "tables/GuardianMessages.h"
-#include "tables/TableReading.h"
+#include "tables/reading/TableReading.h"
 
 namespace {
 

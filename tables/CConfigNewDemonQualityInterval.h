@@ -2,7 +2,7 @@
 // 1..5 a row of five weights, from which DrawQuality draws a quality.
 #pragma once
 
-#include "tables/ConfigureBase.h"
+#include "tables/reading/ConfigureBase.h"
 #include "sdk/records/NewDemonRecords.h"
 
 class CConfigNewDemonQualityInterval : public ConfigureBase {

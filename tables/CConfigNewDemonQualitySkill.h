@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tables/ConfigureBase.h"
+#include "tables/reading/ConfigureBase.h"
 #include "sdk/records/NewDemonRecords.h"
 
 class CConfigNewDemonQualitySkill : public ConfigureBase {

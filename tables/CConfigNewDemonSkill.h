@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "tables/ConfigureBase.h"
+#include "tables/reading/ConfigureBase.h"
 #include "sdk/records/NewDemonRecords.h"
 
 class TableRow;

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "tables/ConfigureBase.h"
+#include "tables/reading/ConfigureBase.h"
 #include "sdk/records/NewDemonRecords.h"
 
 class CConfigNewDemonStartEquipment : public ConfigureBase {

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/PetRecords.h"
 
 class CConfigPetAddProp : public CConfigTable<CConfigPetAddProp, UpdateRule::kReload> {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "tables/TableReading.h"
+#include "tables/reading/TableReading.h"
 
 namespace {
 

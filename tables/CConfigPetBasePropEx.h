@@ -3,7 +3,7 @@
 // load overwrites the whole record (missing keys take their defaults). Reloads on update.
 #pragma once
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/PetRecords.h"
 
 class CConfigPetBasePropEx : public CConfigTable<CConfigPetBasePropEx, UpdateRule::kReload> {

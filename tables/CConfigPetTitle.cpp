@@ -1,7 +1,7 @@
 #include "tables/CConfigPetTitle.h"
 
-#include "tables/MapLookup.h"
-#include "tables/TableReading.h"
+#include "tables/reading/MapLookup.h"
+#include "tables/reading/TableReading.h"
 
 bool CConfigPetTitle::Read(ITableObject* table, ResScriptNode*, const char*) {
   if (table == nullptr) return false;

@@ -1,7 +1,7 @@
 #include "tables/CConfigQicheng.h"
 
-#include "tables/MapLookup.h"
-#include "tables/TableReading.h"
+#include "tables/reading/MapLookup.h"
+#include "tables/reading/TableReading.h"
 
 bool CConfigQicheng::Load() {
   m_ridings.clear();

@@ -1,6 +1,6 @@
 #include "tables/CConfigSamsaraLight.h"
 
-#include "tables/TableReading.h"
+#include "tables/reading/TableReading.h"
 
 bool CConfigSamsaraLight::Load() {
   m_bands.clear();

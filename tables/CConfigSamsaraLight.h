@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/GemRecords.h"
 
 class CConfigSamsaraLight : public CConfigTable<CConfigSamsaraLight, UpdateRule::kReaderInUpdate> {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "tables/TableReading.h"
-#include "tables/MapLookup.h"
+#include "tables/reading/TableReading.h"
+#include "tables/reading/MapLookup.h"
 
 namespace {
 

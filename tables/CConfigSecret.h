@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/ScriptRecords.h"
 
 class CConfigSecret : public CConfigTable<CConfigSecret, UpdateRule::kReload> {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/ScriptRecords.h"
 
 class CConfigServers : public CConfigTable<CConfigServers, UpdateRule::kReload> {

@@ -1,9 +1,9 @@
 #include "tables/CConfigSkillArea.h"
 
 #include "sdk/IThing.h"
-#include "tables/MapLookup.h"
-#include "tables/TableReading.h"
-#include "tables/TextCompare.h"
+#include "tables/reading/MapLookup.h"
+#include "tables/reading/TableReading.h"
+#include "tables/reading/TextCompare.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "tables/TableReading.h"
-#include "tables/MapLookup.h"
+#include "tables/reading/TableReading.h"
+#include "tables/reading/MapLookup.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/GoodsRecords.h"
 
 class CConfigSuitEquip : public CConfigTable<CConfigSuitEquip, UpdateRule::kReload> {

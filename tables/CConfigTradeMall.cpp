@@ -1,9 +1,9 @@
 #include "tables/CConfigTradeMall.h"
 
 #include "diag/TraceHelper.h"
-#include "tables/MapLookup.h"
-#include "tables/TableFindings.h"
-#include "tables/TableReading.h"
+#include "tables/reading/MapLookup.h"
+#include "tables/reading/TableFindings.h"
+#include "tables/reading/TableReading.h"
 
 bool CConfigTradeMall::Read(ITableObject* table, ResScriptNode*, const char*) {
   if (table == nullptr) return false;

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "tables/MallSales.h"
 
 class CConfigTradeMall : public CConfigTable<CConfigTradeMall, UpdateRule::kReload> {

@@ -1,7 +1,7 @@
 #include "tables/CConfigUpdateActorExp.h"
 
-#include "tables/TableReading.h"
-#include "tables/MapLookup.h"
+#include "tables/reading/TableReading.h"
+#include "tables/reading/MapLookup.h"
 
 bool CConfigUpdateActorExp::Load() {
   m_levels.clear();

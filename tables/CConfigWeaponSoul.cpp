@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "diag/TraceHelper.h"
-#include "tables/DecimalText.h"
-#include "tables/MapLookup.h"
-#include "tables/TableFindings.h"
-#include "tables/TableReading.h"
-#include "tables/TextCompare.h"
+#include "tables/reading/DecimalText.h"
+#include "tables/reading/MapLookup.h"
+#include "tables/reading/TableFindings.h"
+#include "tables/reading/TableReading.h"
+#include "tables/reading/TextCompare.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <map>
 
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 #include "sdk/records/WeaponSoulRecords.h"
 
 class CConfigWeaponSoul : public CConfigTable<CConfigWeaponSoul, UpdateRule::kReload> {

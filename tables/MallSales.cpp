@@ -1,8 +1,8 @@
 #include "tables/MallSales.h"
 
 #include "tables/CConfigGoods.h"
-#include "tables/MapLookup.h"
-#include "tables/TableReading.h"
+#include "tables/reading/MapLookup.h"
+#include "tables/reading/TableReading.h"
 
 MallSaleRecord ReadSaleColumns(const TableRow& row) {
   MallSaleRecord sale = ZeroRecord<MallSaleRecord>();

@@ -7,7 +7,7 @@
 #include "sdk/ITableSink.h"
 #include "sdk/ITablekeepManager.h"
 #include "tables/CConfigEquipDiamond.h"
-#include "tables/ConfigureBase.h"
+#include "tables/reading/ConfigureBase.h"
 #include "tablekeep/CseTable.h"
 #include "tablekeep/CsvTable.h"
 #include "tests/support/VtableSlot.h"

@@ -7,7 +7,7 @@
 
 #include "sdk/ITableObject.h"
 #include "sdk/ITablekeepManager.h"
-#include "tables/CellRef.h"
+#include "tables/reading/CellRef.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace {

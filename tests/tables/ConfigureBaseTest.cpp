@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "sdk/ITablekeepManager.h"
-#include "tables/ConfigureBase.h"
+#include "tables/reading/ConfigureBase.h"
 #include "tests/tables/TableTestSupport.h"
 #include "tests/tables/ScriptedRandom.h"
 

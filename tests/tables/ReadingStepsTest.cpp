@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "tables/ConfigTable.h"
-#include "tables/TableReading.h"
+#include "tables/reading/ConfigTable.h"
+#include "tables/reading/TableReading.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace {

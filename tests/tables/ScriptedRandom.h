@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tables/RandomSource.h"
+#include "tables/reading/RandomSource.h"
 
 class ScriptedRandom : public IRandomSource {
  public:

@@ -10,7 +10,7 @@
 
 #include "diag/TraceHelper.h"
 #include "sdk/ITablekeepManager.h"
-#include "tables/TableServices.h"
+#include "tables/reading/TableServices.h"
 #include "tools/dataload/RecordingLogbook.h"
 #include "tools/dataload/ScriptResMgr.h"
 

@@ -1,4 +1,4 @@
-#include "tables/LargeCopy.h"
+#include "tables/reading/LargeCopy.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "tables/RandomSource.h"
+#include "tables/reading/RandomSource.h"
 
 #include <cstdlib>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "sdk/TableValue.h"
-#include "tables/DecimalText.h"
+#include "tables/reading/DecimalText.h"
 
 class CellRef {
  public:

@@ -10,7 +10,7 @@
 
 #include "sdk/IResMgr.h"
 #include "sdk/ITableObject.h"
-#include "tables/CellRef.h"
+#include "tables/reading/CellRef.h"
 
 // A record of 32-bit fields and character arrays with every byte zero.
 template <class Record>

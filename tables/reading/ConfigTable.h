@@ -6,7 +6,7 @@
 #pragma once
 
 #include "sdk/ITableSink.h"
-#include "tables/TableServices.h"
+#include "tables/reading/TableServices.h"
 
 enum class UpdateRule {
   kReload,          // OnUpdate runs the reader again: the new file replaces the content

@@ -1,10 +1,10 @@
-#include "tables/ConfigureBase.h"
+#include "tables/reading/ConfigureBase.h"
 
 #include <limits>
 
 #include "diag/TraceHelper.h"
-#include "sdk/Platform.h"
-#include "tables/ConfigTable.h"
+#include "platform/Platform.h"
+#include "tables/reading/ConfigTable.h"
 #include "tables/GuardianMessages.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <utility>
 
-#include "tables/TableReading.h"
+#include "tables/reading/TableReading.h"
 
 template <class Map, class Key>
 const typename Map::mapped_type* FindIn(const Map& map, const Key& key) {

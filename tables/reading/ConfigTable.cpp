@@ -1,8 +1,8 @@
-#include "tables/ConfigTable.h"
+#include "tables/reading/ConfigTable.h"
 
 #include "diag/TraceHelper.h"
 #include "sdk/ITablekeepManager.h"
-#include "tables/TableMessages.h"
+#include "tables/reading/TableMessages.h"
 
 bool LoadTableFile(TableServices& services, const char* path, ITableSink* sink,
                    LoadReport report) {

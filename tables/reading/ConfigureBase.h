@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "sdk/ITableSink.h"
-#include "tables/RandomSource.h"
-#include "tables/TableServices.h"
+#include "tables/reading/RandomSource.h"
+#include "tables/reading/TableServices.h"
 
 class ConfigureBase : public ITableSink {
  public:

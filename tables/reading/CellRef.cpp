@@ -1,4 +1,4 @@
-#include "tables/CellRef.h"
+#include "tables/reading/CellRef.h"
 
 #include <cassert>
 #include <cmath>
