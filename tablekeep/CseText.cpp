@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "sdk/Platform.h"
+#include "platform/Platform.h"
 #include "tablekeep/Unscramble.h"
 
 namespace tablekeep {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "sdk/Platform.h"
+#include "platform/Platform.h"
 #include "tablekeep/AsciiText.h"
 
 namespace tablekeep {
