@@ -35,7 +35,8 @@ void CChatClient::Draw(ICanvas* canvas) {
   if (canvas == nullptr) return;
   if (!m_ChatWindowOpened && m_ChatMgr != nullptr && m_ChatMgr->IsIndependentStyle() != 0) {
     m_ChatWindowOpened = true;
-    m_ChatMgr->SetVisible(SW_SHOW);
+    // Shown without taking the activation: the game window keeps the keyboard.
+    m_ChatMgr->SetVisible(SW_SHOWNA);
   }
   if (!PanesAreIndependent()) XDesktop::GetInstance()->DrawTo(canvas);
   m_Banner.Draw(canvas, GetTickCount());

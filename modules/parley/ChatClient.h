@@ -16,7 +16,8 @@ class CChatClient final : public IParley {
   void Release() override;
   // Draws the toolkit's windows (unless the panes live in the independent chat window) and the
   // current notice banner. The first frame with the panes in the independent style shows the
-  // independent chat window (the client opens its chat once the game draws).
+  // independent chat window (the client opens its chat once the game draws), without taking the
+  // activation from the game window.
   void Draw(ICanvas* canvas) override;
   void AttachChatMgr(IChatMgr* manager) override { m_ChatMgr = manager; }
   // Kind 2: a line in the system pane and the banner; any other kind: a line in the normal

@@ -229,7 +229,7 @@ TEST_F(Parley, OpensTheIndependentChatWindowAtItsFirstFrameInThatStyle) {
   manager.SetIndependent(1);
   m_Client->Draw(&canvas);
   m_Client->Draw(&canvas);
-  EXPECT_EQ(manager.Shown(), std::vector<int32_t>{SW_SHOW});
+  EXPECT_EQ(manager.Shown(), std::vector<int32_t>{SW_SHOWNA});
 }
 
 }  // namespace
