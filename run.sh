@@ -12,6 +12,8 @@ had_display="${DISPLAY:-}"
 # A screen wide enough for the chat window docked left of the centred game window.
 export ZO_SCREEN="${ZO_SCREEN:-1600x1200x24}"
 . "$root/scripts/env.sh"
+# A prefix of its own: Wine keeps the display size of the screen a prefix was made on.
+export WINEPREFIX="$ZO_BUILD/wineprefix-run"
 zo_wine_up
 trap zo_wine_down EXIT
 
