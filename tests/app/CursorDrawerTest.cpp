@@ -9,33 +9,22 @@
 #include "host/Presentation.h"
 #include "shell/ShellState.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
 
 // A plain visible 800 x 600 window for the drawer to present to.
-class PictureWindow {
+class PictureWindow : public testsupport::TestWindow {
  public:
-  PictureWindow() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "CursorDrawerTestWindow";
-    RegisterClassA(&windowClass);
-    m_Window = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP | WS_VISIBLE, 60, 40,
-                               kGamePictureWidth, kGamePictureHeight, nullptr, nullptr,
-                               windowClass.hInstance, nullptr);
-  }
-  ~PictureWindow() { DestroyWindow(m_Window); }
-  HWND Handle() const { return m_Window; }
+  PictureWindow()
+      : TestWindow("CursorDrawerTestWindow", DefWindowProcA, 60, 40, kGamePictureWidth,
+                   kGamePictureHeight) {}
   // Puts the mouse at (x, y) of the window's client area.
   void MoveMouseTo(int32_t x, int32_t y) const {
     POINT screen{x, y};
-    ClientToScreen(m_Window, &screen);
+    ClientToScreen(Handle(), &screen);
     SetCursorPos(screen.x, screen.y);
   }
-
- private:
-  HWND m_Window = nullptr;
 };
 
 class CursorDrawer : public testing::Test {

@@ -23,6 +23,7 @@
 #include "shell/DisplayMode.h"
 #include "shell/ShellState.h"
 #include "tests/app/FakeTimerAxis.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
 
@@ -155,16 +156,7 @@ class AxisOnlyTunerHost final : public ITunerHost {
 
 class TestServices final : public IAppServices {
  public:
-  TestServices() : chat(chatHost), display(settings, &trace), tunerHost(&axis), tuner(tunerHost) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "GameCommandsTestWindow";
-    RegisterClassA(&windowClass);
-    window = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP | WS_VISIBLE, 20, 30, 894,
-                             678, nullptr, nullptr, windowClass.hInstance, nullptr);
-  }
-  ~TestServices() { DestroyWindow(window); }
+  TestServices() : chat(chatHost), display(settings, &trace), tunerHost(&axis), tuner(tunerHost) {}
 
   IScene* Scene() override { return withScene ? &scene : nullptr; }
   IInputDriver* InputDriver() override { return withInput ? &input : nullptr; }
@@ -190,7 +182,8 @@ class TestServices final : public IAppServices {
   FakeTimerAxis axis;
   AxisOnlyTunerHost tunerHost;
   CTimerAxisTunner tuner;
-  HWND window = nullptr;
+  testsupport::TestWindow mainWindow{"GameCommandsTestWindow", DefWindowProcA, 20, 30, 894, 678};
+  HWND window = mainWindow.Handle();
 };
 
 GameMessage Message(HWND window, uint32_t message, uint32_t wParam, uint32_t lParam) {

@@ -13,6 +13,7 @@
 #include "diag/TraceHelper.h"
 #include "shell/DisplayMode.h"
 #include "tools/dataload/RecordingLogbook.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
 
@@ -189,27 +190,10 @@ LRESULT CALLBACK FramedWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-class FramedWindow {
+// The window the display mode moves: 894 x 678 with the frame's borders around its client area.
+class FramedWindow : public testsupport::TestWindow {
  public:
-  FramedWindow() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = FramedWindowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "DisplayModeTestWindow";
-    RegisterClassA(&windowClass);
-    m_Window = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP | WS_VISIBLE, 13, 29, 894,
-                               678, nullptr, nullptr, windowClass.hInstance, nullptr);
-  }
-  ~FramedWindow() { DestroyWindow(m_Window); }
-  HWND Handle() const { return m_Window; }
-  RECT Rect() const {
-    RECT rect{};
-    GetWindowRect(m_Window, &rect);
-    return rect;
-  }
-
- private:
-  HWND m_Window = nullptr;
+  FramedWindow() : TestWindow("DisplayModeTestWindow", FramedWindowProc, 13, 29, 894, 678) {}
 };
 
 void ExpectPlace(const RECT& rect, LONG left, LONG top) {
