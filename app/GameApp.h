@@ -53,10 +53,6 @@ class CGameApp final : public IGameApp, private IFrameWork {
   const char* GetNoticeText() const { return m_NoticeText; }
   Colour565 NoticeColour() const { return m_NoticeColour; }
 
-  const char* TitleText() const { return m_TitleText; }
-  const FrameStats& Stats() const { return m_Pacer.Stats(); }
-  CCursorDrawer& Cursor() { return m_cd; }
-  ICanvas* FirstCanvas() const { return m_FirstCanvas; }
   IBitmap* FlagsBitmap() const { return m_FlagsBitmap; }
 
  private:

@@ -2,7 +2,12 @@
 #
 #   zo_deliver(target)            put a deliverable (.exe/.dll) into the dist folder
 #   zo_module(target FILE name)   a module DLL with its fixed file name, delivered
-#   zo_gtest(name SOURCES .. [LIBS ..] [WORKDIR dir])   a GoogleTest executable run by CTest
+#   zo_gtest(name SOURCES .. [LIBS ..] [WORKDIR dir] [BESIDE module..] [DESKTOP])
+#                                 a GoogleTest executable run by CTest; BESIDE: the program is
+#                                 built into its working folder with those modules' DLLs copied
+#                                 next to it (as they lie next to the game); DESKTOP: it presses
+#                                 keys, moves the mouse or needs its window in front, so such
+#                                 tests run one at a time on the test display
 
 set(CMAKE_CXX_STANDARD 17)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -43,15 +48,29 @@ function(zo_module target)
 endfunction()
 
 function(zo_gtest name)
-  cmake_parse_arguments(T "" "WORKDIR" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DESKTOP" "WORKDIR" "SOURCES;LIBS;BESIDE" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   if(NOT T_WORKDIR)
     set(T_WORKDIR "${CMAKE_BINARY_DIR}/tests")
   endif()
+  if(T_BESIDE)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${T_WORKDIR}")
+    add_dependencies(${name} ${T_BESIDE})
+    set(files)
+    foreach(module IN LISTS T_BESIDE)
+      list(APPEND files "$<TARGET_FILE:${module}>")
+    endforeach()
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${files} "${T_WORKDIR}/")
+  else()
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  endif()
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${T_WORKDIR}")
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  if(T_DESKTOP)
+    set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK desktop)
+  endif()
 endfunction()
 
 # Test binaries that must catch exceptions thrown by another module: link them against the

@@ -52,11 +52,6 @@ class CCursorDrawer {
   // Allows the cursor thread's moves (nonzero); off initially.
   void EnableBetweenFrames(int32_t value) { m_BetweenFrames = value; }
 
-  // What the drawer holds, for the frame tick and its tests.
-  ICanvas* Target() const { return m_Target; }
-  const RECT& Box() const { return m_Box; }
-  IBitmap* SaveUnder() const { return m_SaveUnder; }
-
  private:
   bool MayMoveBetweenFrames() const;
 

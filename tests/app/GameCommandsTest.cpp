@@ -324,7 +324,7 @@ TEST_F(GameCommands, AVetoingInputModuleStopsEveryCommand) {
   EXPECT_EQ(app.OnCommand(4999, 0, 0), 0);
   EXPECT_EQ(services.display.IsFullScreen(), 0);
   EXPECT_TRUE(services.mapView.layerCalls.empty());
-  EXPECT_STREQ(app.TitleText(), "旧标题");
+  EXPECT_STREQ(app.GetTitleText(), "旧标题");
   EXPECT_STREQ(app.GetNoticeText(), "旧通知");
   EXPECT_EQ(InputActiveFlag(), 0);
   EXPECT_TRUE(services.axis.calls.empty());
@@ -400,7 +400,7 @@ TEST_F(GameCommands, TitleTextPingAndInputActiveCommands) {
   const std::string longTitle(600, 'T');
   app.OnCommand(1111, reinterpret_cast<uintptr_t>("区一 世界二"), 0);
   app.OnCommand(1111, reinterpret_cast<uintptr_t>(longTitle.c_str()), 0);
-  EXPECT_STREQ(app.TitleText(), "区一 世界二");
+  EXPECT_STREQ(app.GetTitleText(), "区一 世界二");
 
   const std::string title300(300, 'x');
   app.OnCommand(1111, reinterpret_cast<uintptr_t>(title300.c_str()), 0);

@@ -180,11 +180,11 @@ TEST(GameAppTitle, KeepsTheTitleTextForItsReaders) {
   const std::string tooLong(511, 'x');  // 511 characters or more leave the title as it was
   app.OnCommand(kCommandTitleText, reinterpret_cast<uintptr_t>(tooLong.c_str()), 0);
   app.OnCommand(kCommandTitleText, 0, 0);
-  EXPECT_EQ(std::string(app.TitleText()), title);
+  EXPECT_EQ(std::string(app.GetTitleText()), title);
 
   const std::string longest(510, 'y');  // readers get at most 255 characters of it
   app.OnCommand(kCommandTitleText, reinterpret_cast<uintptr_t>(longest.c_str()), 0);
-  EXPECT_EQ(std::string(app.TitleText()), longest);
+  EXPECT_EQ(std::string(app.GetTitleText()), longest);
   app.OnCommand(kCommandGetTitleText, reinterpret_cast<uintptr_t>(read), 0);
   EXPECT_EQ(std::string(read), std::string(255, 'y'));
 }

@@ -168,7 +168,6 @@ TEST(MapLoading, LoadingTheSameMapTwiceReloadsTerrainAfterReleasingEveryThing) {
   host.records = {Record(3, "Meadow", "meadow.map")};
   CMapViewHelper helper(host);
   ASSERT_EQ(helper.LoadMap(3, 500, 500), 1);
-  ITerrainView* first = helper.MapView();
   ASSERT_EQ(helper.LoadMap(3, 700, 700), 1);
   EXPECT_EQ(host.world.clears, 2);
   const std::vector<std::string> lines = folder.ModuleLog();
@@ -181,7 +180,6 @@ TEST(MapLoading, LoadingTheSameMapTwiceReloadsTerrainAfterReleasingEveryThing) {
   ASSERT_NE(helper.MapView(), nullptr);
   const RECT expected{300, 400, 1100, 1000};
   EXPECT_TRUE(EqualRect(helper.MapView()->GetViewRect(), &expected));
-  (void)first;
   helper.CloseMap();
 }
 
