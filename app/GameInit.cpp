@@ -9,6 +9,7 @@
 #include "chatwnd/ChatMgr.h"
 #include "diag/SystemInfo.h"
 #include "host/Global.h"
+#include "platform/WholeFile.h"
 #include "sdk/IBitmap.h"
 #include "sdk/ICanvas.h"
 #include "sdk/IResMgr.h"
@@ -40,21 +41,6 @@ bool StartModule(ITraceHelper* trace, const char* startLine, const char* finishL
   }
   LogMessage(trace, "%s", finishLine);
   return true;
-}
-
-std::vector<char> ReadWholeFile(const char* path) {
-  std::vector<char> content;
-  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return content;
-  const DWORD size = GetFileSize(file, nullptr);
-  if (size != INVALID_FILE_SIZE && size > 0) {
-    content.resize(size);
-    DWORD read = 0;
-    if (!ReadFile(file, content.data(), size, &read, nullptr) || read != size) content.clear();
-  }
-  CloseHandle(file);
-  return content;
 }
 
 void ReleaseCanvas(ICanvas*& canvas) {

@@ -6,24 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/WholeFile.h"
 #include "sdk/IBitmap.h"
 
 namespace {
-
-std::vector<char> ReadWholeFile(const char* path) {
-  std::vector<char> content;
-  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return content;
-  const DWORD size = GetFileSize(file, nullptr);
-  DWORD read = 0;
-  if (size != INVALID_FILE_SIZE && size > 0) {
-    content.resize(size);
-    if (!ReadFile(file, content.data(), size, &read, nullptr) || read != size) content.clear();
-  }
-  CloseHandle(file);
-  return content;
-}
 
 // A new bitmap of the canvas library (loaded with the first image, kept until exit).
 IBitmap* NewEaselBitmap() {

@@ -11,6 +11,7 @@
 
 #include "modules/common/StandIn.h"
 #include "modules/steer/SessionPlayer.h"
+#include "platform/WholeFile.h"
 #include "sdk/IInputDriver.h"
 
 namespace {
@@ -25,18 +26,6 @@ void ReportFrame(const char* what, uint32_t offset, uint32_t messageClass, uint3
   standin::Record("session Steer %s at %u (%u, %u)", what, offset, messageClass, messageKind);
 }
 
-std::vector<uint8_t> ReadWholeFile(const char* path) {
-  std::vector<uint8_t> content;
-  FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return content;
-  uint8_t block[4096];
-  size_t got = 0;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0)
-    content.insert(content.end(), block, block + got);
-  std::fclose(file);
-  return content;
-}
-
 // The session to play, or null when config.ini turns playing off, the file is missing or empty,
 // or it is not a session.
 std::unique_ptr<CSessionPlayer> OpenSession() {
@@ -44,7 +33,7 @@ std::unique_ptr<CSessionPlayer> OpenSession() {
   char path[MAX_PATH];
   GetPrivateProfileStringA("Session", "File", kDefaultSession, path, sizeof path,
                            ".\\config.ini");
-  std::vector<uint8_t> file = ReadWholeFile(path);
+  std::vector<uint8_t> file = ReadWholeFile<uint8_t>(path);
   if (file.empty()) return nullptr;  // no session to play
   auto player = std::make_unique<CSessionPlayer>(std::move(file), &ReportFrame);
   if (!player->Valid()) {
