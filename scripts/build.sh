@@ -6,7 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 what="${1:-all}"
-jobs="$(nproc)"
+jobs="${ZO_JOBS:-$(nproc)}"  # ZO_JOBS caps parallel compiles on a shared machine
 
 if [ "$what" = win ] || [ "$what" = all ]; then
   cmake -S "$root" -B "$root/build/win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
