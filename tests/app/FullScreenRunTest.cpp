@@ -120,6 +120,11 @@ TEST(FullScreenRun, EveryRequestAsksForTheModeAndLeavesTheWindowInPlace) {
       {"maximize command again",
        [window] { PostMessageA(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0); }},
       {"maximized from outside", [window] { ShowWindow(window, SW_MAXIMIZE); }},
+      {"maximize command while minimized",
+       [window] {
+         SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+         PostMessageA(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+       }},
   };
   const std::string notice = "notify Realm 183 4 0";
   int count = 0;
@@ -136,6 +141,7 @@ TEST(FullScreenRun, EveryRequestAsksForTheModeAndLeavesTheWindowInPlace) {
     EXPECT_EQ(after.right - after.left, 894);
     EXPECT_EQ(after.bottom - after.top, 678);
     EXPECT_FALSE(IsZoomed(window));
+    EXPECT_FALSE(IsIconic(window));
   }
   const std::string trace = game.Read("Log\\trace.txt");
   EXPECT_EQ(FullScreenGame::Count(trace, "OriginFreq = "), count) << trace;
