@@ -83,19 +83,29 @@ void ScreenshotFileName(const char* workDir, const SYSTEMTIME& now, char* out, s
                 now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond);
 }
 
+int SaveScreenshotAt(const char* workDir, const SYSTEMTIME& now, ICanvas* canvas,
+                     IParley* parley) {
+  if (canvas == nullptr || !JpegLibrary().Complete()) return 0;
+  char folder[MAX_PATH + 16];
+  std::snprintf(folder, sizeof folder, "%s\\Screenshots", workDir);
+  const bool madeFolder = CreateDirectoryA(folder, nullptr) != FALSE;
+  char fileName[MAX_PATH + 64];
+  ScreenshotFileName(workDir, now, fileName, sizeof fileName);
+  if (SaveFrameAsJpeg(canvas, fileName, kScreenshotQuality) == 0) {
+    if (madeFolder) RemoveDirectoryA(folder);
+    return 0;
+  }
+  if (parley != nullptr) {
+    char notice[kNoticeBytes];
+    std::snprintf(notice, sizeof notice, "屏幕已保存至%s", fileName);
+    parley->ShowNotice(kScreenshotNoticeKind, notice);
+  }
+  return 1;
+}
+
 void SaveScreenshot() {
   CGlobal& registry = TheGlobal();
-  char folder[MAX_PATH + 16];
-  std::snprintf(folder, sizeof folder, "%s\\Screenshots", registry.WorkDir());
-  CreateDirectoryA(folder, nullptr);  // an existing folder is fine
   SYSTEMTIME now{};
   GetLocalTime(&now);
-  char fileName[MAX_PATH + 64];
-  ScreenshotFileName(registry.WorkDir(), now, fileName, sizeof fileName);
-  if (SaveFrameAsJpeg(registry.MainCanvas(), fileName, kScreenshotQuality) == 0) return;
-  IParley* parley = registry.GetParley();
-  if (parley == nullptr) return;
-  char notice[kNoticeBytes];
-  std::snprintf(notice, sizeof notice, "屏幕已保存至%s", fileName);
-  parley->ShowNotice(kScreenshotNoticeKind, notice);
+  SaveScreenshotAt(registry.WorkDir(), now, registry.MainCanvas(), registry.GetParley());
 }

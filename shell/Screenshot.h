@@ -9,6 +9,7 @@
 #include <vector>
 
 class ICanvas;
+class IParley;
 
 constexpr int kScreenshotQuality = 90;
 constexpr int32_t kScreenshotNoticeKind = 2;
@@ -21,7 +22,11 @@ int SaveFrameAsJpeg(ICanvas* canvas, const char* fileName, int quality);
 std::vector<uint8_t> CanvasToBgr(ICanvas& canvas, int32_t* padBytes);
 // "<workDir>\Screenshots\screen_MMDDhhmmss.jpg" of the local time now.
 void ScreenshotFileName(const char* workDir, const SYSTEMTIME& now, char* out, size_t size);
-// Called by the window procedure on the Print Screen key: saves the registry's main canvas
-// (creating the Screenshots folder when missing) and, when written, shows the notice
-// "屏幕已保存至<file>" through the chat client.
+// Saves canvas as ScreenshotFileName(workDir, now) and, when written, shows the notice
+// "屏幕已保存至<file>" through parley (if any). The Screenshots folder is made when missing and
+// only for a file that is written: a failed shot leaves nothing behind. 1 when written.
+int SaveScreenshotAt(const char* workDir, const SYSTEMTIME& now, ICanvas* canvas,
+                     IParley* parley);
+// Called by the window procedure on the Print Screen key: SaveScreenshotAt with the registry's
+// working directory, main canvas and chat client at the local time now.
 void SaveScreenshot();

@@ -159,12 +159,23 @@ LRESULT OnSysClose(HWND window, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(window, WM_SYSCOMMAND, wParam, lParam);
 }
 
+// Maximizing toggles full screen instead of enlarging the window. A minimized window, or one
+// that a maximize from elsewhere (ShowWindow) has zoomed already, goes back to its place and
+// size first, so the window is never zoomed and every maximize reaches the command.
+void RequestFullScreen(HWND window) {
+  if (IsZoomed(window) || IsIconic(window)) ShowWindow(window, SW_RESTORE);
+  TheGameApp().OnCommand(kCommandFullScreen, 0, 0);
+}
+
 LRESULT OnSysCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   switch (wParam & 0xFFF0) {
     case SC_KEYMENU:
       return 0;  // no menu bar activation by Alt
     case SC_CLOSE:
       return OnSysClose(window, wParam, lParam);
+    case SC_MAXIMIZE:  // the caption button, the system menu, a double click on the frame
+      RequestFullScreen(window);
+      return 0;
     default:
       return DefWindowProcA(window, WM_SYSCOMMAND, wParam, lParam);
   }
@@ -199,7 +210,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_SIZE:
       InputActiveFlag() = wParam == SIZE_MINIMIZED || wParam == SIZE_MAXHIDE ? 0 : 1;
-      if (wParam == SIZE_MAXIMIZED) TheGameApp().OnCommand(kCommandFullScreen, 0, 0);
+      if (wParam == SIZE_MAXIMIZED) RequestFullScreen(window);
       return 0;
     case WM_ACTIVATE:
       InputActiveFlag() = LOWORD(wParam) == WA_ACTIVE || LOWORD(wParam) == WA_CLICKACTIVE;

@@ -4,6 +4,8 @@
 //   Initialize=1          result of Initialize (default 0: not connected)
 //   Value2=12345          numeric items, unsigned decimal; a missing key fails GetValue
 //   Buffer4=0A1B2C        buffer items as hex bytes; a missing key fails GetBuffer
+// GetBuffer copies what fits into the caller's buffer and reports the item's whole length, which
+// may exceed the buffer's size.
 #include <windows.h>
 
 #include <cstdio>
@@ -67,13 +69,13 @@ class GatepassProxy final : public IGatepassProxy {
     std::snprintf(key, sizeof key, "Buffer%d", item);
     if (!m_Ready || buffer == nullptr || size == nullptr || !ReadSetting(key, text, sizeof text))
       return 0;
-    uint32_t delivered = 0;
-    for (const char* p = text; p[0] != '\0' && p[1] != '\0' && delivered < *size; p += 2) {
+    uint32_t length = 0;
+    for (const char* p = text; p[0] != '\0' && p[1] != '\0'; p += 2, ++length) {
       const int high = HexDigit(p[0]), low = HexDigit(p[1]);
       if (high < 0 || low < 0) return 0;
-      buffer[delivered++] = static_cast<uint8_t>(high << 4 | low);
+      if (length < *size) buffer[length] = static_cast<uint8_t>(high << 4 | low);
     }
-    *size = delivered;
+    *size = length;
     return 1;
   }
 

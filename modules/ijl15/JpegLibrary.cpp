@@ -1,5 +1,6 @@
 // The ordinal exports of ijl15.dll. The library keeps nothing of its own between operations:
-// a record is initialised when its size field holds the record's size.
+// a record is initialised when its size field holds the record's size. Every run and every end
+// of a record is a line of the module log.
 #include <cstring>
 
 #include "modules/common/StandIn.h"
@@ -16,9 +17,12 @@ int32_t JpegInit(JpegCoreProperties* properties) {
 }
 
 int32_t JpegFree(JpegCoreProperties* properties) {
-  if (properties == nullptr || properties->size != sizeof *properties) return kJpegBadArgument;
-  properties->size = 0;
-  return kJpegOk;
+  const int32_t result = properties == nullptr || properties->size != sizeof *properties
+                             ? kJpegBadArgument
+                             : kJpegOk;
+  if (result == kJpegOk) properties->size = 0;
+  standin::Record("end ijl15 result=%d", result);
+  return result;
 }
 
 int32_t JpegRun(JpegCoreProperties* properties, int32_t operation) {

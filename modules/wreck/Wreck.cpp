@@ -1,7 +1,7 @@
 // Wreck.dll stand-in: the crash-dump module. While a crash report handler is attached, an
-// unhandled exception anywhere in the process writes Errorlog.txt (the exception, the faulting
-// module and the handler's context lines) and a minidump Mishap.dmp through dbghelp, then asks
-// the handler to start the crash reporter, and ends the process.
+// unhandled exception anywhere in the process writes a fresh Errorlog.txt (the exception, the
+// faulting module and the handler's context lines) and a fresh minidump Mishap.dmp through
+// dbghelp, then asks the handler to start the crash reporter, and ends the process.
 #include <windows.h>
 #include <dbghelp.h>
 
@@ -62,6 +62,7 @@ class CrashWriter final : public IDumpWriter {
   void Report(ICrashReportHandler* handler, EXCEPTION_POINTERS* pointers) {
     ++m_Sequence;
     handler->SetupFiles(this);
+    StartFreshFiles();
     AppendLog("Unhandled exception %08lx at %p in %s\r\n",
               static_cast<unsigned long>(QueryValue(pointers)),
               pointers->ExceptionRecord->ExceptionAddress, QueryText(pointers));
@@ -77,6 +78,15 @@ class CrashWriter final : public IDumpWriter {
   }
   static void Copy(char (&to)[MAX_PATH], const char* from) {
     std::snprintf(to, sizeof to, "%s", from != nullptr ? from : "");
+  }
+
+  // The files of an earlier crash in the same folder are replaced, never added to: the
+  // reporter shows the head of the error log.
+  void StartFreshFiles() {
+    if (m_LogFile[0] != '\0') {
+      if (FILE* log = std::fopen(m_LogFile, "wb")) std::fclose(log);
+    }
+    if (m_DumpFile[0] != '\0') DeleteFileA(m_DumpFile);
   }
 
   void AppendLog(const char* format, ...) __attribute__((format(printf, 2, 3))) {

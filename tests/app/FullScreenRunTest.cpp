@@ -1,10 +1,11 @@
-// Full screen in the running game: F11, Alt+Enter and the maximize request all reach the
+// Full screen in the running game: F11, Alt+Enter and every maximize request reach the
 // full-screen command, which asks the display for an 800 x 600 x 16 mode and tells the scene
-// the state. Xvfb offers no such mode, so the window stays where it was.
+// the state. Xvfb offers no such mode, so the window stays where it was, never zoomed.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -83,27 +84,67 @@ void Keys(std::initializer_list<std::pair<WORD, bool>> strokes) {
   Sleep(300);
 }
 
-TEST(FullScreenRun, F11AltEnterAndMaximizeAskForTheModeAndTellTheScene) {
+// A left click at point (window coordinates) of window.
+void Click(HWND window, POINT point) {
+  RECT place{};
+  GetWindowRect(window, &place);
+  SetCursorPos(place.left + point.x, place.top + point.y);
+  Sleep(100);
+  for (DWORD flags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+    Sleep(100);
+  }
+}
+
+// Every way of asking for full screen toggles it through the command, which finds no
+// 800 x 600 x 16 mode here: each tells the scene the state, and the window keeps its place and
+// size, never zoomed.
+TEST(FullScreenRun, EveryRequestAsksForTheModeAndLeavesTheWindowInPlace) {
   FullScreenGame game;
   ASSERT_NE(game.Window(), nullptr) << game.Read("Log\\trace.txt");
   game.Activate();
   const RECT before = game.Place();
+  const HWND window = game.Window();
+  const struct {
+    const char* name;
+    std::function<void()> request;
+  } requests[] = {
+      {"F11", [] { Keys({{VK_F11, true}, {VK_F11, false}}); }},
+      {"Alt+Enter",
+       [] { Keys({{VK_MENU, true}, {VK_RETURN, true}, {VK_RETURN, false}, {VK_MENU, false}}); }},
+      {"maximize button", [window] { Click(window, POINT{819, 31}); }},
+      {"maximize command", [window] { PostMessageA(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0); }},
+      {"maximize command again",
+       [window] { PostMessageA(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0); }},
+      {"maximized from outside", [window] { ShowWindow(window, SW_MAXIMIZE); }},
+      {"maximize command while minimized",
+       [window] {
+         SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+         PostMessageA(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+       }},
+  };
   const std::string notice = "notify Realm 183 4 0";
-
-  Keys({{VK_F11, true}, {VK_F11, false}});
-  ASSERT_TRUE(game.WaitFor("modules.log", notice, 1)) << game.Read("modules.log");
-  Keys({{VK_MENU, true}, {VK_RETURN, true}, {VK_RETURN, false}, {VK_MENU, false}});
-  ASSERT_TRUE(game.WaitFor("modules.log", notice, 2)) << game.Read("modules.log");
-  const RECT after = game.Place();
-  EXPECT_EQ(after.left, before.left);
-  EXPECT_EQ(after.top, before.top);
-  EXPECT_EQ(after.right - after.left, 894);
-  EXPECT_EQ(after.bottom - after.top, 678);
-
-  PostMessageA(game.Window(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-  ASSERT_TRUE(game.WaitFor("modules.log", notice, 3)) << game.Read("modules.log");
+  int count = 0;
+  for (const auto& r : requests) {
+    SCOPED_TRACE(r.name);
+    game.Activate();
+    r.request();
+    ASSERT_TRUE(game.WaitFor("modules.log", notice, ++count)) << game.Read("modules.log");
+    Sleep(200);
+    EXPECT_EQ(FullScreenGame::Count(game.Read("modules.log"), notice), count);
+    const RECT after = game.Place();
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.right - after.left, 894);
+    EXPECT_EQ(after.bottom - after.top, 678);
+    EXPECT_FALSE(IsZoomed(window));
+    EXPECT_FALSE(IsIconic(window));
+  }
   const std::string trace = game.Read("Log\\trace.txt");
-  EXPECT_EQ(FullScreenGame::Count(trace, "OriginFreq = "), 3) << trace;
+  EXPECT_EQ(FullScreenGame::Count(trace, "OriginFreq = "), count) << trace;
   EXPECT_EQ(trace.find("DEVMODE = "), std::string::npos) << trace;
   ASSERT_TRUE(game.Run().CloseAndWait());
 }

@@ -396,6 +396,70 @@ TEST(FlagLayer, FlipsLayerOneAndShowsLayerTwoWithTheFlags) {
   }
 }
 
+// A queued dock message for window (removed from the queue), as the chat window would get it.
+bool TakeDockMessage(HWND window, MSG* message) {
+  return PeekMessageA(message, window, kChatDockMessage, kChatDockMessage, PM_REMOVE) != FALSE;
+}
+
+TEST_F(GameCommands, MovingTheMainWindowDocksTheChatWindowAgain) {
+  MSG queued{};
+  Send(WM_MOVE, 0, 0);  // no chat window yet: nothing is posted, not even to the thread
+  EXPECT_FALSE(TakeDockMessage(reinterpret_cast<HWND>(-1), &queued));
+
+  ASSERT_EQ(services.chat.Init(GetModuleHandleA(nullptr), services.window), 1);
+  const HWND chatWindow = services.chat.GetWindow();
+  ASSERT_NE(chatWindow, nullptr);
+  SetWindowPos(services.window, nullptr, 410, 120, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  testsupport::TestWindow other{"GameCommandsOtherWindow", DefWindowProcA, 60, 70, 50, 40};
+  const struct {
+    const char* name;
+    HWND from;
+    bool docks;
+  } cases[] = {{"another window moved", other.Handle(), false},
+               {"main window moved", services.window, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GameMessage record = Message(c.from, WM_MOVE, 0, 0x00780192);
+    app.OnMessage(&record);
+    ASSERT_EQ(TakeDockMessage(chatWindow, &queued), c.docks);
+    if (c.docks) {
+      EXPECT_EQ(queued.wParam, 0u);
+      EXPECT_EQ(queued.lParam, 0);
+      DispatchMessageA(&queued);
+    }
+    RECT placed{};
+    GetWindowRect(chatWindow, &placed);
+    // Docked: 240 left of the main window's left edge, at its top, 286 x 569.
+    EXPECT_EQ(placed.left, c.docks ? 170 : -220);
+    EXPECT_EQ(placed.top, c.docks ? 120 : 30);
+    EXPECT_EQ(placed.right - placed.left, 286);
+    EXPECT_EQ(placed.bottom - placed.top, 569);
+  }
+  services.chat.Close();
+}
+
+TEST_F(GameCommands, MouseOverAnotherWindowActivatesInputAndTellsTheChatManager) {
+  testsupport::TestWindow other{"GameCommandsChatLikeWindow", DefWindowProcA, 80, 90, 60, 50};
+  const struct {
+    const char* name;
+    HWND from;
+    bool inChatBefore;
+    bool inChat;
+    LONG inputActive;
+  } cases[] = {{"over another window", other.Handle(), false, true, 1},
+               {"over the main window", services.window, true, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputActiveFlag() = 0;
+    services.chat.SetInIndependentChat(c.inChatBefore);
+    const GameMessage record = Message(c.from, WM_MOUSEMOVE, MK_SHIFT, 0x00400050);
+    app.OnMessage(&record);
+    EXPECT_EQ(services.chat.IsInIndependentChat(), c.inChat);
+    EXPECT_EQ(InputActiveFlag(), c.inputActive);
+  }
+}
+
 TEST_F(GameCommands, TitleTextPingAndInputActiveCommands) {
   const std::string longTitle(600, 'T');
   app.OnCommand(1111, reinterpret_cast<uintptr_t>("区一 世界二"), 0);

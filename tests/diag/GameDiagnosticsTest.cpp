@@ -238,13 +238,10 @@ TEST(GameDiagnostics, CrashFromOutsideIsReportedAndEndsTheGame) {
   GetExitCodeProcess(game.Process().hProcess, &exitCode);
   EXPECT_EQ(exitCode, 0xC0000005u);
 
-  // The game module's player may add a text of its own: one more line, one more word.
-  const std::string log = folder.Read("Errorlog.txt");
-  const std::string logHead =
-      std::string("Unhandled exception c0000005 at 00000010 in no module\r\n") + kTitle + "\r\n";
-  EXPECT_EQ(log.substr(0, logHead.size()), logHead);
-  EXPECT_TRUE(std::regex_match(log.substr(logHead.size()), std::regex("([^\r\n]+\r\n)?")))
-      << log;
+  // The game module's player has no text of its own: nothing follows the title.
+  EXPECT_EQ(folder.Read("Errorlog.txt"),
+            std::string("Unhandled exception c0000005 at 00000010 in no module\r\n") + kTitle +
+                "\r\n");
   const std::string dump = folder.Read("Mishap.dmp");
   const MINIDUMP_EXCEPTION_STREAM* exception = FindExceptionStream(dump);
   ASSERT_NE(exception, nullptr) << "no valid minidump (" << dump.size() << " bytes)";
@@ -257,10 +254,8 @@ TEST(GameDiagnostics, CrashFromOutsideIsReportedAndEndsTheGame) {
   ASSERT_TRUE(WaitForText(folder, "Log\\Mishap.txt", "\r\n", 20000));
   const std::string copy = folder.Read("Log\\Mishap.txt");
   const std::string program = "Mishap.dll  \"ZunoOrviaGame.exe\" \"";
-  const std::string head = program + "no module 0001 c0000005 " + kTitle;
-  ASSERT_EQ(copy.substr(0, head.size()), head);
-  EXPECT_TRUE(std::regex_match(copy.substr(head.size()), std::regex("( [^\"]+)?\"\r\n"))) << copy;
-  const std::string details = copy.substr(program.size(), copy.size() - program.size() - 3);
+  const std::string details = std::string("no module 0001 c0000005 ") + kTitle;
+  ASSERT_EQ(copy, program + details + "\"\r\n");
   const crashtest::ReporterBox shown = reporter.Close();
   EXPECT_EQ(shown.box.caption, "Mishap");
   EXPECT_EQ(shown.box.text.substr(0, shown.box.text.find("\r\n\r\n")),

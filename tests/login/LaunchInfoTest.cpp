@@ -210,7 +210,8 @@ void PrintTo(const SignatureCase& c, std::ostream* out) {
 class SignatureLengthTest : public PlatformLoginTest,
                             public testing::WithParamInterface<SignatureCase> {};
 
-// The length byte is clamped to the bytes the proxy delivered (at most the member's 128).
+// The length byte is clamped to the bytes the proxy reports delivered and to the member's 128:
+// the stand-in reports an item's whole length even where only 128 bytes fit.
 TEST_P(SignatureLengthTest, NeverExceedsTheBytesDelivered) {
   const SignatureCase& c = GetParam();
   std::string items = kFullProxy;
@@ -224,6 +225,7 @@ TEST_P(SignatureLengthTest, NeverExceedsTheBytesDelivered) {
   EXPECT_EQ(signature[0], 0xD4);
   EXPECT_EQ(m_Info.GetGameSignatureAgain(&length), signature);
   EXPECT_EQ(length, c.length);
+  EXPECT_EQ(m_Info.GetReservedValue(), 0) << "the member after the signature was written";
 }
 
 std::string HexBytes(int count) {
@@ -237,6 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SignatureCase{"C8", "D4E5F6", 3},          // reports 200, delivers 3
                     SignatureCase{"02", "D4E5F6", 2},          // fewer than delivered: kept
                     SignatureCase{"FF", HexBytes(130), 128},   // the member holds 128
+                    SignatureCase{"86", HexBytes(160), 128},   // length byte 134, 160 delivered
+                    SignatureCase{"80", HexBytes(128), 128},   // exactly the member
                     SignatureCase{"00", "D4E5F6", 0}));
 
 TEST_F(PlatformLoginTest, MissingProxyTextIsNoErrorButEndsTheLoginState) {

@@ -1,5 +1,6 @@
 // Screenshots: the 5-6-5 frame turned into BGR rows, the JPEG written through ijl15.dll (loaded
-// from beside the test) and read back with a JPEG decoder, and the file name of a moment.
+// from beside the test) and read back with a JPEG decoder, the shot saved into the Screenshots
+// folder, and the file name of a moment.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/IParley.h"
 #include "shell/Screenshot.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/GameFolder.h"
@@ -140,6 +142,97 @@ TEST(SaveFrameAsJpeg, FailsWithoutWritingForNoCanvasOrAnUnwritableName) {
   EXPECT_EQ(GetFileAttributesA(folder.File("q0.jpg").c_str()), INVALID_FILE_ATTRIBUTES);
   RecordingCanvas empty(0, 0);
   EXPECT_EQ(SaveFrameAsJpeg(&empty, folder.File("empty.jpg").c_str(), 90), 0);
+}
+
+class NoticeParley final : public IParley {
+ public:
+  void Release() override {}
+  void Draw(ICanvas*) override {}
+  void AttachChatMgr(IChatMgr*) override {}
+  void ShowNotice(int32_t kind, const char* text) override {
+    notices.push_back(std::to_string(kind) + " " + text);
+  }
+  std::vector<std::string> notices;
+};
+
+bool Exists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+SYSTEMTIME Moment(WORD month, WORD day, WORD hour, WORD minute, WORD second) {
+  SYSTEMTIME now{};
+  now.wYear = 2026;
+  now.wMonth = month;
+  now.wDay = day;
+  now.wHour = hour;
+  now.wMinute = minute;
+  now.wSecond = second;
+  return now;
+}
+
+// What the program hands the library, as the library's module log records it: the record's
+// target (size, quality, 4:1:1 subsampling), the run's result and the end of the record.
+TEST(SaveFrameAsJpeg, RunsOneRecordAt411AndEndsIt) {
+  testsupport::GameFolder folder;
+  const std::string log = folder.File("modules.log");
+  RecordingCanvas canvas(28, 14);
+  PaintBlocks(canvas);
+  SetEnvironmentVariableA("ZO_MODULE_LOG", log.c_str());
+  const int written = SaveFrameAsJpeg(&canvas, folder.File("logged.jpg").c_str(), 77);
+  const int refused = SaveFrameAsJpeg(&canvas, folder.File("missing\\refused.jpg").c_str(), 64);
+  SetEnvironmentVariableA("ZO_MODULE_LOG", nullptr);
+  EXPECT_EQ(written, 1);
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(folder.Read("modules.log"),
+            "write ijl15 28x14 quality=77 subsampling=1 result=0\r\nend ijl15 result=0\r\n"
+            "write ijl15 28x14 quality=64 subsampling=1 result=-5\r\nend ijl15 result=0\r\n");
+}
+
+TEST(SaveScreenshotAt, WritesTheShotIntoANewFolderAndTellsThePlayer) {
+  testsupport::GameFolder folder;
+  RecordingCanvas canvas(24, 18);
+  PaintBlocks(canvas);
+  NoticeParley parley;
+  ASSERT_EQ(SaveScreenshotAt(folder.Path().c_str(), Moment(4, 9, 17, 26, 35), &canvas, &parley),
+            1);
+  const std::string file = folder.File("Screenshots\\screen_0409172635.jpg");
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* rgb = stbi_load(file.c_str(), &width, &height, &channels, 3);
+  ASSERT_NE(rgb, nullptr) << file;
+  stbi_image_free(rgb);
+  EXPECT_EQ(width, 24);
+  EXPECT_EQ(height, 18);
+  EXPECT_EQ(parley.notices, (std::vector<std::string>{"2 屏幕已保存至" + file}));
+  // Without a chat client the shot is still written.
+  EXPECT_EQ(SaveScreenshotAt(folder.Path().c_str(), Moment(4, 9, 17, 26, 36), &canvas, nullptr),
+            1);
+  EXPECT_TRUE(Exists(folder.File("Screenshots\\screen_0409172636.jpg")));
+}
+
+TEST(SaveScreenshotAt, AFailedShotLeavesNoFolderAndNoNotice) {
+  RecordingCanvas empty(0, 0);
+  const struct {
+    const char* name;
+    ICanvas* canvas;
+  } cases[] = {{"no canvas", nullptr}, {"no pixels", &empty}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::GameFolder folder;
+    NoticeParley parley;
+    EXPECT_EQ(SaveScreenshotAt(folder.Path().c_str(), Moment(11, 2, 8, 1, 59), c.canvas, &parley),
+              0);
+    EXPECT_FALSE(Exists(folder.File("Screenshots"))) << "a failed shot made the folder";
+    EXPECT_TRUE(parley.notices.empty());
+  }
+}
+
+TEST(SaveScreenshotAt, AFailedShotKeepsAnExistingFolder) {
+  testsupport::GameFolder folder;
+  ASSERT_TRUE(CreateDirectoryA(folder.File("Screenshots").c_str(), nullptr));
+  RecordingCanvas empty(0, 0);
+  EXPECT_EQ(SaveScreenshotAt(folder.Path().c_str(), Moment(6, 30, 22, 14, 3), &empty, nullptr), 0);
+  EXPECT_TRUE(Exists(folder.File("Screenshots")));
+  EXPECT_FALSE(Exists(folder.File("Screenshots\\screen_0630221403.jpg")));
 }
 
 TEST(ScreenshotFileName, CarriesMonthDayAndTimeInTwoDigitsEach) {

@@ -1,11 +1,13 @@
 // The skin compiled into the shipped program: the sizes of bitmaps 231-239, the outline's cut
-// corners around an uncut frame band and picture, pressed buttons that differ from normal ones,
-// and the About box.
+// corners around an uncut frame band and picture, the caption buttons' generated pictures, and
+// the About box.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "tools/mkart/FrameArt.h"
 
 namespace {
 
@@ -78,14 +80,32 @@ TEST_F(SkinResources, OutlineCutsOnlyTheCorners) {
     EXPECT_NE(at(inside.x, inside.y), kWhite) << inside.x << "," << inside.y;
 }
 
-TEST_F(SkinResources, PressedButtonsDifferFromNormalOnes) {
-  for (const auto& [normal, pressed] : {std::pair{233, 234}, std::pair{235, 236}}) {
-    SIZE a{}, b{};
-    const std::vector<uint32_t> up = Pixels(normal, &a);
-    const std::vector<uint32_t> down = Pixels(pressed, &b);
-    ASSERT_FALSE(up.empty());
-    EXPECT_NE(up, down) << normal;
+// Every caption button's picture, pixel for pixel as the art generator draws it: a normal
+// picture in place of a pressed one, or one that does not load, shows.
+TEST_F(SkinResources, CaptionButtonsCarryTheirGeneratedPictures) {
+  const struct {
+    int id;
+    mkart::Picture (*make)();
+  } cases[] = {{233, mkart::MakeCloseButton},    {234, mkart::MakeCloseButtonPressed},
+               {235, mkart::MakeMaximizeButton}, {236, mkart::MakeMaximizeButtonPressed},
+               {237, mkart::MakeMinimizeButton}, {238, mkart::MakeMinimizeButtonPressed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const mkart::Picture expected = c.make();
+    std::vector<uint32_t> colours = expected.pixels;
+    for (uint32_t& pixel : colours) pixel &= 0xFFFFFF;
+    SIZE size{};
+    const std::vector<uint32_t> loaded = Pixels(c.id, &size);
+    ASSERT_EQ(size.cx, expected.width);
+    ASSERT_EQ(size.cy, expected.height);
+    ASSERT_EQ(loaded.size(), colours.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < colours.size(); ++i) differing += loaded[i] != colours[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u) << "pixels unlike the generated picture";
   }
+  // The pressed pictures really differ from the normal ones.
+  EXPECT_NE(mkart::MakeCloseButton().pixels, mkart::MakeCloseButtonPressed().pixels);
+  EXPECT_NE(mkart::MakeMaximizeButton().pixels, mkart::MakeMaximizeButtonPressed().pixels);
 }
 
 TEST_F(SkinResources, AboutBoxIsDialog100) {
