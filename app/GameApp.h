@@ -67,6 +67,8 @@ class CGameApp final : public IGameApp, private IFrameWork {
   void PlayTimeNoticeCommand(const char* text, uintptr_t out);
   void PresentAndSwap();
 
+  // InitGame's steps in order; a failure of the registry, a canvas or the input module throws.
+  int StartGame(void* instance, void* canvas, ILogbook* trace);
   int InitModules();
   bool CreateCanvases(ILogbook* trace);
   void LoadFlagsBitmap(const char* workDir);

@@ -3,6 +3,7 @@
 // cursor thread; and Close, which releases what the start made.
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <vector>
 
 #include "app/GameApp.h"
@@ -62,42 +63,55 @@ CGameApp::~CGameApp() = default;
 int CGameApp::InitGame(void* instance, void* window, void* canvas, ILogbook* trace, int, int) {
   m_Trace.Attach(trace);
   m_Window = static_cast<HWND>(window);
-  try {
-    LogMessage(&m_Trace, "%s", "InitGameStart");
-    ShowWindow(m_Window, SW_SHOW);
-    UpdateWindow(m_Window);
-    m_Instance = static_cast<HINSTANCE>(instance);
-
-    ICanvas* mainCanvas = static_cast<ICanvas*>(canvas);
-    if (mainCanvas == nullptr) {
-      if (!CreateCanvases(trace)) throw StartFailure{"Create canvas failed"};
-      ChatMgr::Instance().CreateSurfaces(trace);
-      mainCanvas = m_FirstCanvas;
-    }
-    m_cd.Create(trace, m_Window);
-    LogMessage(&m_Trace, "%s", "m_cd.Create(pTrace)");
-
-    char workDir[MAX_PATH + 1] = {};
-    GetCurrentDirectoryA(MAX_PATH, workDir);
-    XFontCreate* fonts = XFontCreate::GetInstance();
-    ITTFont* normalFont = fonts->CreateFontA(kFontFace, kFontHeight, 0, 0, 0, 0, kFontFlagsGame);
-    ITTFont* secondFont = fonts->CreateFontA(kFontFace, kFontHeight, 0, 0, 0, 1, kFontFlagsGame);
-    if (TheGlobal().Create(m_Instance, workDir, m_Window, mainCanvas, normalFont, secondFont,
-                           trace) == 0)
-      throw StartFailure{"g.Create() failed"};
-
-    WriteSystemInfo(TheGlobal().Trace());
-    TheGlobal().SetGameApp(this, this);
-    LoadFlagsBitmap(workDir);
-    LoadVersionText(workDir);
-    if (!g_SteerHelper.Create(static_cast<IGlobal*>(&TheGlobal())))
-      throw StartFailure{"Input Event Create Failed!"};
-  } catch (const StartFailure& failure) {
-    LogMessage(&m_Trace, "Error : CGameApp::InitGame() : %s", failure.text);
-    MessageBoxA(TheGlobal().MainWindow(), failure.text, "Warning", MB_OK | MB_ICONWARNING);
+  // A raised text, or anything else thrown on the way (an allocation refused, say), ends the
+  // start with the text in a warning box and Close.
+  auto fail = [this](const char* text) {
+    LogMessage(&m_Trace, "Error : CGameApp::InitGame() : %s", text);
+    MessageBoxA(TheGlobal().MainWindow(), text, "Warning", MB_OK | MB_ICONWARNING);
     Close();
     return 0;
+  };
+  try {
+    return StartGame(instance, canvas, trace);
+  } catch (const StartFailure& failure) {
+    return fail(failure.text);
+  } catch (const std::exception& error) {
+    return fail(error.what());
+  } catch (...) {
+    return fail("unknown exception");
   }
+}
+
+int CGameApp::StartGame(void* instance, void* canvas, ILogbook* trace) {
+  LogMessage(&m_Trace, "%s", "InitGameStart");
+  ShowWindow(m_Window, SW_SHOW);
+  UpdateWindow(m_Window);
+  m_Instance = static_cast<HINSTANCE>(instance);
+
+  ICanvas* mainCanvas = static_cast<ICanvas*>(canvas);
+  if (mainCanvas == nullptr) {
+    if (!CreateCanvases(trace)) throw StartFailure{"Create canvas failed"};
+    ChatMgr::Instance().CreateSurfaces(trace);
+    mainCanvas = m_FirstCanvas;
+  }
+  m_cd.Create(trace, m_Window);
+  LogMessage(&m_Trace, "%s", "m_cd.Create(pTrace)");
+
+  char workDir[MAX_PATH + 1] = {};
+  GetCurrentDirectoryA(MAX_PATH, workDir);
+  XFontCreate* fonts = XFontCreate::GetInstance();
+  ITTFont* normalFont = fonts->CreateFontA(kFontFace, kFontHeight, 0, 0, 0, 0, kFontFlagsGame);
+  ITTFont* secondFont = fonts->CreateFontA(kFontFace, kFontHeight, 0, 0, 0, 1, kFontFlagsGame);
+  if (TheGlobal().Create(m_Instance, workDir, m_Window, mainCanvas, normalFont, secondFont,
+                         trace) == 0)
+    throw StartFailure{"g.Create() failed"};
+
+  WriteSystemInfo(TheGlobal().Trace());
+  TheGlobal().SetGameApp(this, this);
+  LoadFlagsBitmap(workDir);
+  LoadVersionText(workDir);
+  if (!g_SteerHelper.Create(static_cast<IGlobal*>(&TheGlobal())))
+    throw StartFailure{"Input Event Create Failed!"};
   if (InitModules() == 0) return 0;
   if (ChatMgr::Instance().Init(m_Instance, m_Window) == 0) {
     LogMessage(&m_Trace, "%s", "init ChatMgr fail");

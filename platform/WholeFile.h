@@ -4,9 +4,19 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <vector>
 
-// The bytes of the file at path; empty when it cannot be opened or read completely (or is empty).
+// The largest file ReadWholeFile reads (256 MB): far beyond any image or session of the game,
+// and well inside what one allocation of a 32-bit process can get. Larger files are refused.
+// A test build of the program defines ZO_WHOLE_FILE_LIMIT to read files of any size.
+#ifndef ZO_WHOLE_FILE_LIMIT
+#define ZO_WHOLE_FILE_LIMIT (uint64_t{256} << 20)
+#endif
+constexpr uint64_t kWholeFileLimit = ZO_WHOLE_FILE_LIMIT;
+
+// The bytes of the file at path; empty when it cannot be opened or read completely, is empty,
+// or is larger than kWholeFileLimit.
 template <class Byte = char>
 std::vector<Byte> ReadWholeFile(const char* path) {
   static_assert(sizeof(Byte) == 1, "a byte type");
@@ -14,11 +24,13 @@ std::vector<Byte> ReadWholeFile(const char* path) {
   HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return content;
-  const DWORD size = GetFileSize(file, nullptr);
-  DWORD read = 0;
-  if (size != INVALID_FILE_SIZE && size > 0) {
-    content.resize(size);
-    if (!ReadFile(file, content.data(), size, &read, nullptr) || read != size) content.clear();
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
+      static_cast<uint64_t>(size.QuadPart) <= kWholeFileLimit) {
+    const DWORD bytes = static_cast<DWORD>(size.QuadPart);
+    DWORD read = 0;
+    content.resize(bytes);
+    if (!ReadFile(file, content.data(), bytes, &read, nullptr) || read != bytes) content.clear();
   }
   CloseHandle(file);
   return content;

@@ -1,5 +1,6 @@
 #include "world/MapViewHelper.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 
@@ -29,10 +30,19 @@ struct MapFiles {
   }
 };
 
+// The value held in 32 bits: the nearer end of the range when it lies beyond it.
+int32_t Saturated(int64_t value) {
+  if (value < INT32_MIN) return INT32_MIN;
+  if (value > INT32_MAX) return INT32_MAX;
+  return static_cast<int32_t>(value);
+}
+
 }  // namespace
 
+// Positions come from the server: the edges are computed in 64 bits and saturated.
 RECT MapViewRect(int32_t x, int32_t y) {
-  RECT view{x - kViewWidth / 2, y - kViewHeight / 2, x + kViewWidth / 2, y + kViewHeight / 2};
+  RECT view{Saturated(int64_t{x} - kViewWidth / 2), Saturated(int64_t{y} - kViewHeight / 2),
+            Saturated(int64_t{x} + kViewWidth / 2), Saturated(int64_t{y} + kViewHeight / 2)};
   if (view.left < 0) {
     view.left = 0;
     view.right = kViewWidth;

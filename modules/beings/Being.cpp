@@ -12,6 +12,18 @@ int32_t ReadI32(const void* data, uint32_t offset) {
   return value;
 }
 
+// The point walked ms of totalMs (walked < totalMs) along the way from from to to, rounded
+// towards from. Exact for every pair of 32-bit positions and durations: the distance (below
+// 2^32) is split by the duration so that no product exceeds 64 unsigned bits.
+int32_t Along(int32_t from, int32_t to, uint32_t walked, uint32_t totalMs) {
+  const bool forward = to >= from;
+  const uint64_t distance = forward ? uint64_t(int64_t{to} - from) : uint64_t(int64_t{from} - to);
+  const uint64_t covered =
+      distance / totalMs * walked + distance % totalMs * walked / totalMs;
+  const int64_t at = forward ? int64_t{from} + int64_t(covered) : int64_t{from} - int64_t(covered);
+  return static_cast<int32_t>(at);
+}
+
 }  // namespace
 
 CBeing::CBeing(uint64_t uid, uint32_t classId, IThingRegistry* registry, ClockFn clock,
@@ -67,12 +79,12 @@ void CBeing::Walk(int32_t x, int32_t y, uint32_t durationMs) {
 
 void CBeing::GetPosition(int32_t* x, int32_t* y) {
   const uint32_t walked = m_Clock() - m_WalkStart;
-  int64_t px = m_ToX;
-  int64_t py = m_ToY;
+  int32_t px = m_ToX;
+  int32_t py = m_ToY;
   if (walked < m_WalkMs) {
-    px = m_FromX + (static_cast<int64_t>(m_ToX) - m_FromX) * walked / m_WalkMs;
-    py = m_FromY + (static_cast<int64_t>(m_ToY) - m_FromY) * walked / m_WalkMs;
+    px = Along(m_FromX, m_ToX, walked, m_WalkMs);
+    py = Along(m_FromY, m_ToY, walked, m_WalkMs);
   }
-  if (x != nullptr) *x = static_cast<int32_t>(px);
-  if (y != nullptr) *y = static_cast<int32_t>(py);
+  if (x != nullptr) *x = px;
+  if (y != nullptr) *y = py;
 }

@@ -28,6 +28,8 @@ class CSessionPlayer {
   // Delivers every frame due at elapsedMs since the session started. Returns how many
   // frames were dispatched.
   uint32_t Play(uint32_t elapsedMs);
+  // Ends the playing, also in the middle of a Play: no further frame is dispatched.
+  void Stop() { m_Finished = true; }
   bool Finished() const { return m_Finished; }
 
   uint32_t Dispatched() const { return m_Dispatched; }

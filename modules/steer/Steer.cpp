@@ -77,8 +77,8 @@ class CInputDriver final : public IInputDriver {
 };
 
 // A receiver may end the input module while a frame is delivered (a failed map load closes
-// the map): the object then ends after the delivery, and the library stays loaded so that the
-// delivery can return into it.
+// the map): nothing more is dispatched, the object ends after the delivery, and the library
+// stays loaded so that the delivery can return into it.
 void CInputDriver::Release() {
   standin::Record("release Steer");
   if (!m_Playing) {
@@ -86,6 +86,7 @@ void CInputDriver::Release() {
     return;
   }
   m_Released = true;
+  m_Session->Stop();
   HMODULE self = nullptr;
   GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
                      reinterpret_cast<LPCSTR>(&ReportFrame), &self);

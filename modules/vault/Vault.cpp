@@ -43,6 +43,7 @@ bool IsInsideName(const std::string& name) {
 }
 
 IVaultFile* CVault::OpenFile(const char* name) {
+  standin::Record("open Vault %s", standin::Shown(name));
   if (name == nullptr || !IsInsideName(name)) return nullptr;
   const std::string path = m_Root + "\\" + name;
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,

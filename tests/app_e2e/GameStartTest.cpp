@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/e2e/GameRun.h"
+#include "tests/support/DialogIcon.h"
 
 using e2e::AccessCodeArgs;
 using e2e::GameRun;
@@ -91,11 +92,21 @@ TEST(GameStart, RunsEveryStepInOrderThenTheFrameLoopUntilClosed) {
   EXPECT_EQ(trace.find("Error : "), std::string::npos) << trace;
 }
 
+// A box as the player sees it: its caption and text, whether the main window owns it and
+// whether it shows an icon.
+struct ExpectedBox {
+  std::string caption;
+  std::string text;
+  bool ownedByMainWindow;
+  bool icon;
+};
+
 struct FailureCase {
   const char* name;
   const char* removeFile;
-  std::vector<std::pair<std::string, std::string>> boxes;  // (caption, text) in order
-  const char* traceLine;                                   // written before the end, or null
+  std::vector<ExpectedBox> boxes;  // in order
+  const char* traceLine;           // written before the end, or null
+  const char* absentLine;          // the start of the next step, never reached; or null
 };
 
 class StartFailure : public testing::TestWithParam<FailureCase> {};
@@ -106,18 +117,28 @@ TEST_P(StartFailure, ShowsItsBoxesAndEndsWithMinusThree) {
   ASSERT_TRUE(folder.Remove(c.removeFile));
   GameRun run(folder);
   ASSERT_TRUE(run.Start(AccessCodeArgs()));
-  for (const auto& [caption, text] : c.boxes) {
+  for (const ExpectedBox& expected : c.boxes) {
     const testsupport::MessageBoxView box = run.Box(30000);
-    ASSERT_NE(box.window, nullptr) << "no box \"" << text << "\"";
-    EXPECT_EQ(box.caption, caption);
-    EXPECT_EQ(box.text, text);
+    ASSERT_NE(box.window, nullptr) << "no box \"" << expected.text << "\"";
+    EXPECT_EQ(box.caption, expected.caption);
+    EXPECT_EQ(box.text, expected.text);
+    HWND owner = GetWindow(box.window, GW_OWNER);
+    if (expected.ownedByMainWindow) {
+      EXPECT_NE(owner, nullptr) << expected.text;
+      EXPECT_EQ(owner, run.MainWindow(1000)) << expected.text;
+    } else {
+      EXPECT_EQ(owner, nullptr) << expected.text;
+    }
+    EXPECT_EQ(testsupport::HasIcon(box.window), expected.icon) << expected.text;
     testsupport::PressButton(box.window);
     Sleep(200);
   }
   ASSERT_TRUE(run.Process().WaitForExit(20000)) << "the game is still running";
   EXPECT_EQ(run.Process().ExitCode(), kInitGameFailed);
-  if (c.traceLine != nullptr)
-    EXPECT_NE(folder.Read("Log\\trace.txt").find(c.traceLine), std::string::npos) << c.traceLine;
+  const std::string trace = folder.Read("Log\\trace.txt");
+  if (c.traceLine != nullptr) EXPECT_NE(trace.find(c.traceLine), std::string::npos) << c.traceLine;
+  if (c.absentLine != nullptr)
+    EXPECT_EQ(trace.find(c.absentLine), std::string::npos) << c.absentLine << "\n" << trace;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,28 +146,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"RegistryFails",
                     "Wordguard.dll",
-                    {{"", "Create keyword filter Failed!"},
-                     {"Warning", "g.Create() failed"},
-                     {kInitFailedCaption, kInitFailed}},
-                    "Error : CGameApp::InitGame() : g.Create() failed"},
+                    {{"", "Create keyword filter Failed!", false, false},
+                     {"Warning", "g.Create() failed", true, true},
+                     {kInitFailedCaption, kInitFailed, true, false}},
+                    "Error : CGameApp::InitGame() : g.Create() failed",
+                    "Start game module Create"},
         FailureCase{"InputModuleFails",
                     "Steer.dll",
-                    {{"Warning", "Input Event Create Failed!"},
-                     {kInitFailedCaption, kInitFailed}},
-                    "Error : CGameApp::InitGame() : Input Event Create Failed!"},
+                    {{"Warning", "Input Event Create Failed!", true, true},
+                     {kInitFailedCaption, kInitFailed, true, false}},
+                    "Error : CGameApp::InitGame() : Input Event Create Failed!",
+                    "Start game module Create"},
         FailureCase{"TeamModuleFails",
                     "Party.dll",
-                    {{"", "Create team module Failed!"}, {kInitFailedCaption, kInitFailed}},
-                    "Start team module Create"},
+                    {{"", "Create team module Failed!", false, false},
+                     {kInitFailedCaption, kInitFailed, true, false}},
+                    "Start team module Create",
+                    "Start Interact Client Create"},
         FailureCase{"ClanModuleFails",
                     "Guild.dll",
-                    {{"", "Start clan client Failed!"}, {kInitFailedCaption, kInitFailed}},
-                    "Finish npc client system Create"},
+                    {{"", "Start clan client Failed!", false, false},
+                     {kInitFailedCaption, kInitFailed, true, false}},
+                    "Finish npc client system Create",
+                    "Start zunoaccount client Create"},
         FailureCase{"AccountModuleFails",
                     "Ledger.dll",
-                    {{"", "Start zunoaccount client Failed!"},
-                     {kInitFailedCaption, kInitFailed}},
-                    "Start zunoaccount client Create"}),
+                    {{"", "Start zunoaccount client Failed!", false, false},
+                     {kInitFailedCaption, kInitFailed, true, false}},
+                    "Start zunoaccount client Create",
+                    "finish zunoaccount client Create"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(GameStart, MissingFlagsBitmapIsTracedAndTheStartGoesOn) {

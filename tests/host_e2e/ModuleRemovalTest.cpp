@@ -149,6 +149,7 @@ TEST_P(ModuleRemoval, ShowsTheStepsFailureAndStopsThere) {
     EXPECT_EQ(StepLines(run.trace), LinesUpTo(removal.startLine));
     EXPECT_EQ(run.report[0], "create 0");
     EXPECT_EQ(run.exitCode, 1u);
+    EXPECT_NE(std::find(run.report.begin(), run.report.end(), "ClientWorld 0"), run.report.end());
   }
   if (name == "Wordguard") {
     // Every other service exists when the keyword filter is missing.

@@ -100,6 +100,20 @@ TEST(RegistryStart, WithoutATraceServiceTheLinesGoToTheDebugger) {
   EXPECT_EQ(run.exitCode, 0u);
 }
 
+// The registry points at its client world only once every step succeeded: a start-up that
+// fails at its last step (the keyword filter) leaves the pointer null.
+TEST(RegistryStart, AFailedStartLeavesNoClientWorld) {
+  const std::string folder = PrepareFolder("nowordguard", {"Wordguard.dll"});
+  const RegistryOutcome run = RunRegistry(folder, "");
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.exitCode, 1u);
+  ASSERT_FALSE(run.report.empty());
+  EXPECT_EQ(run.report[0], "create 0");
+  EXPECT_TRUE(Reports(run, "ClientWorld 0"));
+  EXPECT_FALSE(Reports(run, "ClientWorld 1"));
+  EXPECT_TRUE(Reports(run, "Config 1"));  // the steps before it all ran
+}
+
 TEST(RegistryStart, ANullFontStopsAfterTheTableManagerWithoutABox) {
   const std::string folder = PrepareFolder("nullfont", {});
   const RegistryOutcome run = RunRegistry(folder, "nullfont");

@@ -22,12 +22,17 @@ using worldtest::WorldFolder;
 
 class CountingWorld final : public IClientWorld {
  public:
-  void ClearThings() override { ++clears; }
+  void ClearThings() override {
+    ++clears;
+    viewAtClear.push_back(helper != nullptr && helper->MapView() != nullptr);
+  }
   void Reserved(int32_t, int32_t, int32_t) override {}
   IThingRegistry* GetThingRegistry() override { return nullptr; }
   int32_t GetCurrentMapId() override { return 0; }
   ITerrainView* GetMapView() override { return nullptr; }
   int clears = 0;
+  const CMapViewHelper* helper = nullptr;  // whose map view each clear looks at
+  std::vector<bool> viewAtClear;           // whether a map view was still there
 };
 
 class HostDouble final : public IMapLoadHost {
@@ -121,6 +126,11 @@ TEST(MapViewRect, CentresTheViewAndMovesItOffNegativeEdgesOnly) {
       {400, 300, {0, 0, 800, 600}},
       {399, 2000, {0, 1700, 800, 2300}},
       {5000, 299, {4600, 0, 5400, 600}},
+      // Server coordinates at the limits: the edges saturate, the negative ones still clamp.
+      {INT32_MAX, INT32_MIN, {2147483247, 0, INT32_MAX, 600}},
+      {INT32_MIN, INT32_MAX, {0, 2147483347, 800, INT32_MAX}},
+      {INT32_MAX, INT32_MAX, {2147483247, 2147483347, INT32_MAX, INT32_MAX}},
+      {INT32_MIN, INT32_MIN, {0, 0, 800, 600}},
   };
   for (const Case& c : cases) {
     const RECT view = MapViewRect(c.x, c.y);
@@ -155,6 +165,9 @@ TEST(MapLoading, LoadsTheMapThroughVaultAndTerrainWithTheRecordsFiles) {
                     "(650,0,800,150) " + root + "/Data/res/grd/meadow_mini.bmp 0 16 files=111"}));
   EXPECT_EQ(Starting(folder.ModuleLog(), "release "),
             std::vector<std::string>{"release Vault"});  // the file system ends at once
+  EXPECT_EQ(Starting(folder.ModuleLog(), "open "),
+            (std::vector<std::string>{"open Vault meadow.wmp", "open Vault meadow.map",
+                                      "open Vault meadow.mai"}));
   const RECT* view = helper.MapView()->GetViewRect();
   const RECT expected{600, 0, 1400, 600};
   EXPECT_TRUE(EqualRect(view, &expected));
@@ -167,9 +180,12 @@ TEST(MapLoading, LoadingTheSameMapTwiceReloadsTerrainAfterReleasingEveryThing) {
   HostDouble host(folder.Root());
   host.records = {Record(3, "Meadow", "meadow.map")};
   CMapViewHelper helper(host);
+  host.world.helper = &helper;
   ASSERT_EQ(helper.LoadMap(3, 500, 500), 1);
   ASSERT_EQ(helper.LoadMap(3, 700, 700), 1);
   EXPECT_EQ(host.world.clears, 2);
+  // The things go while the old view is still there: they may still refer to it.
+  EXPECT_EQ(host.world.viewAtClear, (std::vector<bool>{false, true}));
   const std::vector<std::string> lines = folder.ModuleLog();
   std::vector<std::string> terrain;
   for (const std::string& line : lines)

@@ -1,15 +1,18 @@
 // The game run from a copy of the game folder plays its sample session: both map loads are
-// traced, no receiver refuses a message, and the picture shows the map with its things; a
-// session that sends the player to an unknown map gets both failure boxes.
+// traced, no receiver refuses a message, and the picture shows the map with its things;
+// crafted sessions: one that sends the player to an unknown map gets both failure boxes and
+// nothing more, one at the limits of the coordinates loads the map with a saturated view.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "modules/steer/SessionWriter.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/support/DialogIcon.h"
 
 namespace {
 
@@ -142,35 +145,131 @@ TEST(WorldRun, TheSampleSessionLoadsBothMapsAndShowsTheThingsOnTheMap) {
   EXPECT_TRUE(folder.Read("Errorlog.txt").empty());
 }
 
-TEST(WorldRun, AnUnknownMapShowsTheLoadBoxThenTheChangeMapBox) {
-  GameFolder folder(DistFolder(), true);
-  CSessionWriter session;
-  session.Frame(5, 4, 200, {1, 0, 0, 0, 99, 0, 0, 0, 10, 0, 0, 0, 20, 0, 0, 0});
+// A change-map body: kind 1, map id, x, y.
+std::vector<uint8_t> ChangeMap(int32_t mapId, int32_t x, int32_t y) {
+  std::vector<uint8_t> body;
+  for (int32_t word : {1, mapId, x, y})
+    for (int shift = 0; shift < 32; shift += 8)
+      body.push_back(static_cast<uint8_t>(static_cast<uint32_t>(word) >> shift));
+  return body;
+}
+
+// The player's private context: uid 0x0000000700000003, class 1, at (640, 480) on map 1.
+std::vector<uint8_t> PlayerContext() {
+  std::vector<uint8_t> body = {3, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0};
+  for (int32_t word : {640, 480, 2, 1})
+    for (int shift = 0; shift < 32; shift += 8)
+      body.push_back(static_cast<uint8_t>(static_cast<uint32_t>(word) >> shift));
+  return body;
+}
+
+// Makes the game in folder play session in place of the sample session.
+void PlaySession(const GameFolder& folder, const CSessionWriter& session) {
   const std::vector<uint8_t>& bytes = session.Bytes();
-  ASSERT_TRUE(folder.Write("Data\\unknown.zos", std::string(bytes.begin(), bytes.end())));
+  ASSERT_TRUE(folder.Write("Data\\crafted.zos", std::string(bytes.begin(), bytes.end())));
   std::string config = folder.Read("config.ini");
   const std::string sample = "File=Data\\session.zos";
   ASSERT_NE(config.find(sample), std::string::npos);
-  config.replace(config.find(sample), sample.size(), "File=Data\\unknown.zos");
+  config.replace(config.find(sample), sample.size(), "File=Data\\crafted.zos");
   ASSERT_TRUE(folder.Write("config.ini", config));
+}
 
+// The stand-ins' module log of one game run, kept in the game folder's copy.
+class ModuleLog {
+ public:
+  explicit ModuleLog(const GameFolder& folder) : m_Folder(folder) {
+    SetEnvironmentVariableA("ZO_MODULE_LOG", folder.File("modules.log").c_str());
+  }
+  ~ModuleLog() { SetEnvironmentVariableA("ZO_MODULE_LOG", nullptr); }
+  // The lines that begin with prefix.
+  std::vector<std::string> Starting(const std::string& prefix) const {
+    std::vector<std::string> lines;
+    const std::string text = m_Folder.Read("modules.log");
+    size_t at = 0;
+    while (at < text.size()) {
+      size_t end = text.find('\n', at);
+      if (end == std::string::npos) end = text.size();
+      std::string line = text.substr(at, end - at);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+      at = end + 1;
+    }
+    return lines;
+  }
+
+ private:
+  const GameFolder& m_Folder;
+};
+
+// The box shown now: its text and caption, whether the main window owns it and whether it
+// shows an icon; then pressed.
+void ExpectBox(GameRun& run, const std::string& text, const std::string& caption,
+               bool ownedByMainWindow, bool icon) {
+  const testsupport::MessageBoxView box = run.Box(30000);
+  ASSERT_NE(box.window, nullptr) << "no box " << text;
+  EXPECT_EQ(box.text, text);
+  EXPECT_EQ(box.caption, caption);
+  HWND owner = GetWindow(box.window, GW_OWNER);
+  if (ownedByMainWindow) {
+    EXPECT_NE(owner, nullptr) << text;
+    EXPECT_EQ(owner, run.MainWindow(1000)) << text;
+  } else {
+    EXPECT_EQ(owner, nullptr) << text;
+  }
+  EXPECT_EQ(testsupport::HasIcon(box.window), icon) << text;
+  testsupport::PressButton(box.window);
+  Sleep(500);
+}
+
+// The failed load closes the map and with it the input driver: what the session still holds
+// (due at once) is never delivered, so the game does not build map 1 without a world.
+TEST(WorldRun, AnUnknownMapShowsTheLoadBoxThenTheChangeMapBoxAndNothingMoreArrives) {
+  GameFolder folder(DistFolder(), true);
+  CSessionWriter session;
+  session.Frame(5, 4, 200, ChangeMap(99, 10, 20));
+  session.Frame(5, 1, 0, PlayerContext());
+  session.Frame(5, 4, 0, ChangeMap(1, 640, 480));
+  PlaySession(folder, session);
+
+  const ModuleLog log(folder);
   GameRun run(folder);
   ASSERT_TRUE(run.Start(AccessCodeArgs()));
   ASSERT_NE(run.MainWindow(30000), nullptr);
-  testsupport::MessageBoxView box = run.Box(30000);
-  ASSERT_NE(box.window, nullptr);
-  EXPECT_EQ(box.text, "LoadMap() failed");
-  EXPECT_EQ(box.caption, "ERROR!");
-  testsupport::PressButton(box.window);
-  Sleep(500);
-  box = run.Box(10000);
-  ASSERT_NE(box.window, nullptr);
-  EXPECT_EQ(box.text, "地图载入失败:MapID = 99, x = 10, y = 20");
-  EXPECT_EQ(box.caption, "载入地图失败");
-  testsupport::PressButton(box.window);
+  ExpectBox(run, "LoadMap() failed", "ERROR!", false, false);
+  ExpectBox(run, "地图载入失败:MapID = 99, x = 10, y = 20", "载入地图失败", true, true);
   Sleep(1000);
   EXPECT_FALSE(run.Process().Exited());  // the game goes on without a map
+  EXPECT_EQ(run.Box(100).window, nullptr);
   EXPECT_EQ(Count(folder.Read("Log\\trace.txt"), kLoadTime), 0);
+  EXPECT_EQ(log.Starting("release Steer"), std::vector<std::string>{"release Steer"});
+  EXPECT_TRUE(log.Starting("create Terrain").empty());
+  EXPECT_TRUE(log.Starting("create Vault").empty());
+  ASSERT_TRUE(run.CloseAndWait());
+  EXPECT_EQ(run.Process().ExitCode(), 0u);
+}
+
+// A position at the limits of the coordinates: the view handed to the map view is the
+// saturated rectangle, its negative top moved to 0..600, and the map loads.
+TEST(WorldRun, APositionAtTheCoordinateLimitsLoadsTheMapWithASaturatedView) {
+  GameFolder folder(DistFolder(), true);
+  CSessionWriter session;
+  session.Frame(5, 4, 200, ChangeMap(1, INT32_MAX, INT32_MIN));
+  PlaySession(folder, session);
+
+  const ModuleLog log(folder);
+  GameRun run(folder);
+  ASSERT_TRUE(run.Start(AccessCodeArgs()));
+  ASSERT_NE(run.MainWindow(30000), nullptr);
+  const std::string trace = WaitForTrace(folder, kLoadTime, 1, 30000);
+  EXPECT_EQ(Count(trace, kLoadTime), 1) << trace;
+  const std::vector<std::string> created = log.Starting("create Terrain");
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_NE(created[0].find(" (2147483247,0,2147483647,600) (650,0,800,150) "),
+            std::string::npos)
+      << created[0];
+  Sleep(1500);  // frames are drawn with the view
+  EXPECT_FALSE(run.Process().Exited());
+  EXPECT_EQ(run.Box(100).window, nullptr);
   ASSERT_TRUE(run.CloseAndWait());
   EXPECT_EQ(run.Process().ExitCode(), 0u);
 }

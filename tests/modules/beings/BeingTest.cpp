@@ -2,6 +2,7 @@
 // two positions over its duration, and leaving the registry on Release.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -93,6 +94,39 @@ TEST(Being, AWalkMovesFromWhereTheThingIsToItsEndOverTheDuration) {
   being->HandleAction(99, nullptr, 0);
   EXPECT_EQ(being->IgnoredActions(), 2u);
   being->Release();
+}
+
+TEST(Being, AWalkAcrossTheWholeCoordinateRangeKeepsExactPositions) {
+  struct Case {
+    int32_t fromX, fromY, toX, toY;
+    uint32_t durationMs, walkedMs;
+    int32_t x, y;
+  };
+  const Case cases[] = {
+      {INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, 0xFFFFFFFFu, 1, -2147483647, 2147483646},
+      {INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, 0xFFFFFFFFu, 0x80000000u, 0, -1},
+      {INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, 0xFFFFFFFFu, 0xFFFFFFFEu, 2147483646,
+       -2147483647},
+      {INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, 0xFFFFFFFFu, 0xFFFFFFFFu, INT32_MAX,
+       INT32_MIN},
+      {-2000000000, 2000000000, 2000000000, -2000000000, 3000000000u, 2900000000u, 1866666666,
+       -1866666666},
+  };
+  for (const Case& c : cases) {
+    g_Now = 7;
+    CBeing* being = Make(2);
+    const std::vector<uint8_t> context = Words({c.fromX, c.fromY, 0, 1});
+    being->ApplyPublicContext(context.data(), 16);
+    const std::vector<uint8_t> walk =
+        Words({c.toX, c.toY, 4, static_cast<int32_t>(c.durationMs)});
+    being->HandleAction(kActionWalk, walk.data(), 16);
+    g_Now = 7 + c.walkedMs;
+    int32_t x = 0, y = 0;
+    being->GetPosition(&x, &y);
+    EXPECT_EQ(x, c.x) << c.walkedMs;
+    EXPECT_EQ(y, c.y) << c.walkedMs;
+    being->Release();
+  }
 }
 
 TEST(Being, ReleaseRemovesTheThingFromItsRegistryAndTellsItsEnd) {
