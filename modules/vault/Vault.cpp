@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "modules/common/StandIn.h"
+#include "platform/WholeFile.h"
 #include "sdk/IVault.h"
 
 namespace {
@@ -49,12 +50,16 @@ IVaultFile* CVault::OpenFile(const char* name) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return nullptr;
-  const DWORD size = GetFileSize(file, nullptr);
-  std::vector<char> content(size == INVALID_FILE_SIZE ? 0 : size);
-  DWORD read = 0;
-  const bool ok = size != INVALID_FILE_SIZE &&
-                  (size == 0 || ReadFile(file, content.data(), size, &read, nullptr)) &&
-                  read == size;
+  // A file too large to hold is refused like an unreadable one; an empty file opens empty.
+  LARGE_INTEGER size{};
+  bool ok = GetFileSizeEx(file, &size) && static_cast<uint64_t>(size.QuadPart) <= kWholeFileLimit;
+  std::vector<char> content;
+  if (ok && size.QuadPart > 0) {
+    const DWORD bytes = static_cast<DWORD>(size.QuadPart);
+    content.resize(bytes);
+    DWORD read = 0;
+    ok = ReadFile(file, content.data(), bytes, &read, nullptr) && read == bytes;
+  }
   CloseHandle(file);
   return ok ? new CVaultFile(std::move(content)) : nullptr;
 }

@@ -56,6 +56,37 @@ TEST(VaultStandIn, OpensFilesBelowItsRootOnly) {
   vault->Release();
 }
 
+// A file larger than any map the game has (its end set, so it stays sparse) is refused like an
+// unreadable one instead of ending the process in the allocation; an empty file still opens.
+TEST(VaultStandIn, RefusesFilesTooLargeToHold) {
+  auto create = Export<CreateVaultFn>("Vault.dll", "CreateVault");
+  ASSERT_NE(create, nullptr);
+  const std::string root = WindowsPath(ZO_STANDIN_WORK) + "\\large";
+  CreateDirectoryA(WindowsPath(ZO_STANDIN_WORK).c_str(), nullptr);
+  CreateDirectoryA(root.c_str(), nullptr);
+  const std::string hugePath = root + "\\huge.map";
+  HANDLE huge = CreateFileA(hugePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(huge, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER end{};
+  end.QuadPart = int64_t{3} << 30;
+  ASSERT_TRUE(SetFilePointerEx(huge, end, nullptr, FILE_BEGIN) && SetEndOfFile(huge));
+  CloseHandle(huge);
+  FILE* empty = std::fopen((root + "\\empty.map").c_str(), "wb");
+  ASSERT_NE(empty, nullptr);
+  std::fclose(empty);
+
+  IVault* vault = nullptr;
+  ASSERT_NE(create(1, root.c_str(), 0, nullptr, &vault, 0), 0);
+  EXPECT_EQ(vault->OpenFile("huge.map"), nullptr);
+  IVaultFile* opened = vault->OpenFile("empty.map");
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->GetSize(), 0u);
+  opened->Release();
+  vault->Release();
+  DeleteFileA(hugePath.c_str());
+}
+
 TEST(EaselStandIn, KeepsPixelsAndCopiesThemClipped) {
   auto createCanvas = Export<CreateICanvasFn>("Easel.dll", "CreateICanvas");
   auto createBitmap = Export<CreateIBitmapFn>("Easel.dll", "CreateIBitmap");
