@@ -13,8 +13,8 @@ namespace easel {
 constexpr Colour565 kColourKey = MakeColour565(255, 0, 255);
 static_assert(kColourKey == 0xF81F, "colour key");
 
-// One colour laid over any pixel with one alpha, as three per-channel tables made once per fill:
-// each 5-6-5 channel becomes (over * alpha + under * (255 - alpha) + 127) / 255.
+// One colour laid over any pixel with one alpha, prepared once per fill: each 5-6-5 channel
+// becomes (over * alpha + under * (255 - alpha) + 127) / 255.
 class CBlendTable {
  public:
   // alpha is clamped to 0 (only the pixel below) to 255 (only over).
@@ -25,11 +25,16 @@ class CBlendTable {
     return static_cast<Colour565>(m_Red[under >> 11] | m_Green[(under >> 5) & 0x3F] |
                                   m_Blue[under & 0x1F]);
   }
+  // over * alpha + 127 of the red, green and blue channel; and 255 - alpha.
+  const uint16_t* OverParts() const { return m_OverParts; }
+  uint16_t UnderWeight() const { return m_UnderWeight; }
 
  private:
   uint16_t m_Red[32];    // results already in place, ready to combine
   uint16_t m_Green[64];
   uint16_t m_Blue[32];
+  uint16_t m_OverParts[3];
+  uint16_t m_UnderWeight;
 };
 
 // Lays the table's colour over width pixels.

@@ -8,8 +8,8 @@
 namespace {
 
 // Span of the performance counter the processor clock is counted over: long enough that the
-// stamps at its ends (each well below a microsecond) err by less than 0.1 %.
-constexpr int64_t kSpanMicroseconds = 1000;
+// stamps at its ends (each well below a microsecond) err by less than 0.2 %.
+constexpr int64_t kSpanMicroseconds = 500;
 // Readings of the performance counter tried per stamp; the tightest one is kept.
 constexpr int kStampTries = 4;
 
