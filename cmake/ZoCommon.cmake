@@ -29,14 +29,14 @@ endif()
 set(ZO_DIST_DIR "${CMAKE_SOURCE_DIR}/build/dist" CACHE PATH "Runnable game folder")
 
 # Each DLL of the game folder gets a preferred base of its own, one 4 MB slot after the other
-# from 0x10000000 (above the program at 0x400000, below the system's libraries), so that none
-# is relocated when it loads.
+# from 0x10400000: above the program at 0x400000 and the small system libraries that keep the
+# default base 0x10000000, below the other system libraries. So none is relocated when it loads.
 function(zo_image_base target)
   get_property(slot GLOBAL PROPERTY ZO_NEXT_IMAGE_SLOT)
   if(NOT slot)
     set(slot 0)
   endif()
-  math(EXPR base "0x10000000 + ${slot} * 0x400000" OUTPUT_FORMAT HEXADECIMAL)
+  math(EXPR base "0x10400000 + ${slot} * 0x400000" OUTPUT_FORMAT HEXADECIMAL)
   math(EXPR slot "${slot} + 1")
   set_property(GLOBAL PROPERTY ZO_NEXT_IMAGE_SLOT ${slot})
   target_link_options(${target} PRIVATE -Wl,--image-base=${base})
