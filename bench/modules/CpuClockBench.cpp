@@ -1,5 +1,6 @@
 // The time of one processor-clock measurement of Tickline.dll (its Recalibrate, which the first
-// GetCpuFrequency of a start runs too), over many calls: shortest, median and longest.
+// GetCpuFrequency of a start runs too), over many calls: shortest, median, 99th percentile and
+// longest.
 // Usage: bench_cpu_clock GAME_FOLDER [calls]
 #include <windows.h>
 
@@ -50,8 +51,10 @@ int main(int argc, char** argv) {
     highest = std::max(highest, frequency);
   }
   std::sort(times.begin(), times.end());
-  std::printf("calls %d: measurement ms shortest %.3f, median %.3f, longest %.3f\n", calls,
-              times.front(), times[times.size() / 2], times.back());
+  std::printf("calls %d: measurement ms shortest %.3f, median %.3f, 99th percentile %.3f, "
+              "longest %.3f\n",
+              calls, times.front(), times[times.size() / 2], times[times.size() * 99 / 100],
+              times.back());
   std::printf("frequency MHz lowest %.3f, highest %.3f\n", lowest / 1e6, highest / 1e6);
   FreeLibrary(module);
   return 0;
