@@ -86,20 +86,6 @@ __attribute__((target("sse2"))) int32_t CopyEightsKeyed(uint16_t* target, const 
   return done;
 }
 
-}  // namespace
-
-CBlendTable::CBlendTable(Colour565 over, int32_t alpha) {
-  alpha = std::clamp(alpha, 0, 255);
-  const int32_t channels[3] = {over >> 11, (over >> 5) & 0x3F, over & 0x1F};
-  MakeChannel(m_Red, channels[0], alpha, 11);
-  MakeChannel(m_Green, channels[1], alpha, 5);
-  MakeChannel(m_Blue, channels[2], alpha, 0);
-  for (int i = 0; i < 3; ++i) m_OverParts[i] = static_cast<uint16_t>(channels[i] * alpha + 127);
-  m_UnderWeight = static_cast<uint16_t>(255 - alpha);
-}
-
-namespace {
-
 // One channel of eight pixels mixed: (overPart + under * weight) / 255, the division as
 // (v + 1 + (v >> 8)) >> 8, exact for every sum a channel makes (at most 255 * 63 + 127).
 __attribute__((target("sse2"))) inline __m128i MixEight(__m128i under, __m128i overPart,
@@ -125,12 +111,23 @@ __attribute__((target("sse2"))) int32_t BlendEights(uint16_t* pixels, int32_t wi
     const __m128i r = MixEight(_mm_srli_epi16(under, 11), red, weight);
     const __m128i g = MixEight(_mm_and_si128(_mm_srli_epi16(under, 5), greenMask), green, weight);
     const __m128i b = MixEight(_mm_and_si128(under, blueMask), blue, weight);
-    _mm_storeu_si128(at, _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b));
+    const __m128i redGreen = _mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5));
+    _mm_storeu_si128(at, _mm_or_si128(redGreen, b));
   }
   return done;
 }
 
 }  // namespace
+
+CBlendTable::CBlendTable(Colour565 over, int32_t alpha) {
+  alpha = std::clamp(alpha, 0, 255);
+  const int32_t channels[3] = {over >> 11, (over >> 5) & 0x3F, over & 0x1F};
+  MakeChannel(m_Red, channels[0], alpha, 11);
+  MakeChannel(m_Green, channels[1], alpha, 5);
+  MakeChannel(m_Blue, channels[2], alpha, 0);
+  for (int i = 0; i < 3; ++i) m_OverParts[i] = static_cast<uint16_t>(channels[i] * alpha + 127);
+  m_UnderWeight = static_cast<uint16_t>(255 - alpha);
+}
 
 void BlendRow(uint16_t* pixels, int32_t width, const CBlendTable& blend) {
   const int32_t done = HasSse2() ? BlendEights(pixels, width, blend) : 0;

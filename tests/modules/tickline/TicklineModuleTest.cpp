@@ -100,7 +100,7 @@ double LongMeasurement() {
 }
 
 // The clock's answer stays until the next Recalibrate, and every measurement lies within 2 % of
-// a hundred times longer count of the same clocks.
+// the test's own count of the same clocks over a tenth of a second.
 TEST_F(TicklineModule, TheProcessorClockAgreesWithALongCount) {
   ITimerAxisAux* aux = m_CreateAux(1);
   ASSERT_NE(aux, nullptr);
