@@ -1,6 +1,6 @@
 // Throughput of Easel's pixel kernels against the dividing, pixel-by-pixel code they replaced
-// (kept here and in the tests' PixelReference.h), in one run on an 800 x 600 canvas: a blended
-// fill, and keyed copies of sprites, of opaque tiles and of a picture keyed at random.
+// (kept here and in the tests' PixelReference.h), in one run on an 800 x 600 canvas: a plain and
+// a blended fill, and keyed copies of sprites, of opaque tiles and of a picture keyed at random.
 // Usage: bench_pixels [rounds]
 #include <windows.h>
 
@@ -89,6 +89,19 @@ int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   std::vector<uint16_t> canvas(static_cast<size_t>(kWidth) * kHeight, 0x39E7);
   std::printf("%-28s %12s %12s %8s\n", "kernel (800 x 600)", "old Mpx/s", "new Mpx/s", "new/old");
+
+  // The plain fill of the whole canvas, as every frame's Clear does.
+  const double oldFill = Throughput(
+      [&] {
+        for (int32_t y = 0; y < kHeight; ++y) std::fill_n(&canvas[y * kWidth], kWidth, 0x39E7);
+      },
+      rounds);
+  const double newFill = Throughput(
+      [&] {
+        for (int32_t y = 0; y < kHeight; ++y) easel::FillRow(&canvas[y * kWidth], kWidth, 0x39E7);
+      },
+      rounds);
+  std::printf("%-28s %12.1f %12.1f %8.2f\n", "plain fill", oldFill, newFill, newFill / oldFill);
 
   // The blended fill: the statistics panel's blue at alpha 128, over the whole canvas.
   constexpr uint16_t kBlue = 0x001F;

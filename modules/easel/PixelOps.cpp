@@ -1,6 +1,5 @@
 #include "modules/easel/PixelOps.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "modules/easel/Bitmap.h"
@@ -28,7 +27,7 @@ void FillArea(CBitmap& target, const Area& area, Colour565 colour, int32_t mode,
     return;
   }
   for (int32_t row = area.y; row < area.y + area.height; ++row)
-    std::fill_n(target.Row(row) + area.x, area.width, colour);
+    FillRow(target.Row(row) + area.x, area.width, colour);
 }
 
 void CopyPixels(CBitmap& target, CBitmap& source, const CopyArea& area, bool keyed) {

@@ -86,6 +86,16 @@ __attribute__((target("sse2"))) int32_t CopyEightsKeyed(uint16_t* target, const 
   return done;
 }
 
+// Fills the first multiple of eight pixels of the row; returns how many it did.
+__attribute__((target("sse2"))) int32_t FillEights(uint16_t* pixels, int32_t width,
+                                                   Colour565 colour) {
+  const __m128i value = _mm_set1_epi16(static_cast<int16_t>(colour));
+  const int32_t done = width & ~7;
+  for (int32_t x = 0; x < done; x += 8)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), value);
+  return done;
+}
+
 // One channel of eight pixels mixed: (overPart + under * weight) / 255, the division as
 // (v + 1 + (v >> 8)) >> 8, exact for every sum a channel makes (at most 255 * 63 + 127).
 __attribute__((target("sse2"))) inline __m128i MixEight(__m128i under, __m128i overPart,
@@ -127,6 +137,11 @@ CBlendTable::CBlendTable(Colour565 over, int32_t alpha) {
   MakeChannel(m_Blue, channels[2], alpha, 0);
   for (int i = 0; i < 3; ++i) m_OverParts[i] = static_cast<uint16_t>(channels[i] * alpha + 127);
   m_UnderWeight = static_cast<uint16_t>(255 - alpha);
+}
+
+void FillRow(uint16_t* pixels, int32_t width, Colour565 colour) {
+  const int32_t done = HasSse2() ? FillEights(pixels, width, colour) : 0;
+  std::fill_n(pixels + done, width - done, colour);
 }
 
 void BlendRow(uint16_t* pixels, int32_t width, const CBlendTable& blend) {

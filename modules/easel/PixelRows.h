@@ -1,5 +1,5 @@
-// The row kernels of Easel's drawing: blending a fill colour over pixels and copying a row past
-// the colour key. Plain functions on pixel pointers, without division or a bitmap, so that they
+// The row kernels of Easel's drawing: filling pixels, blending a fill colour over them and
+// copying a row past the colour key. Plain functions on pixel pointers, without division or a bitmap, so that they
 // run at memory speed on the many rows a frame draws.
 #pragma once
 
@@ -36,6 +36,9 @@ class CBlendTable {
   uint16_t m_OverParts[3];
   uint16_t m_UnderWeight;
 };
+
+// Sets width pixels to colour.
+void FillRow(uint16_t* pixels, int32_t width, Colour565 colour);
 
 // Lays the table's colour over width pixels.
 void BlendRow(uint16_t* pixels, int32_t width, const CBlendTable& blend);

@@ -1,7 +1,9 @@
-// Blended fills and keyed copies of Easel.dll give exactly the pixels of the straightforward
-// arithmetic (PixelReference.h) for every colour, every alpha and every row layout.
+// Fills, blended fills and keyed copies of Easel.dll give exactly the pixels of the
+// straightforward arithmetic (PixelReference.h) for every colour, every alpha and every row
+// layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "EaselLibrary.h"
@@ -61,6 +63,26 @@ TEST(EaselExactBlend, EveryColourBelowEveryAlphaAndEveryChannelValueAbove) {
       }
     }
   }
+}
+
+// A plain fill of one row, of each width around multiples of eight at odd and even places, sets
+// exactly its pixels; Clear blacks every pixel of a bitmap of odd width.
+TEST(EaselExactFill, PlainRowsOfEveryWidthAndClear) {
+  constexpr Colour565 kBackdrop = 0x4208, kPaint = 0x7BEF;
+  for (int32_t width : {1, 2, 7, 8, 9, 15, 16, 17, 31, 33})
+    for (int32_t at : {0, 1, 3}) {
+      CanvasWithSurface canvas(40, 3, kBackdrop);
+      ASSERT_TRUE(canvas.Made());
+      const RECT row{at, 1, at + width, 2};
+      canvas->FillRect(&row, kPaint, 0, 255);
+      std::vector<Colour565> expected(40 * 3, kBackdrop);
+      std::fill_n(expected.begin() + 40 + at, width, kPaint);
+      EXPECT_EQ(canvas.Pixels(), expected) << "width " << width << " at " << at;
+    }
+  CanvasWithSurface canvas(37, 3, kPaint);
+  ASSERT_TRUE(canvas.Made());
+  canvas->Clear();
+  EXPECT_EQ(canvas.Pixels(), std::vector<Colour565>(37 * 3, 0));
 }
 
 // A source pixel: the colour key in runs and alone, at odd and even places, else a colour that
