@@ -28,11 +28,29 @@ endif()
 
 set(ZO_DIST_DIR "${CMAKE_SOURCE_DIR}/build/dist" CACHE PATH "Runnable game folder")
 
+# Each DLL of the game folder gets a preferred base of its own, one 4 MB slot after the other
+# from 0x10400000: above the program at 0x400000 and the small system libraries that keep the
+# default base 0x10000000, below the other system libraries. So none is relocated when it loads.
+function(zo_image_base target)
+  get_property(slot GLOBAL PROPERTY ZO_NEXT_IMAGE_SLOT)
+  if(NOT slot)
+    set(slot 0)
+  endif()
+  math(EXPR base "0x10400000 + ${slot} * 0x400000" OUTPUT_FORMAT HEXADECIMAL)
+  math(EXPR slot "${slot} + 1")
+  set_property(GLOBAL PROPERTY ZO_NEXT_IMAGE_SLOT ${slot})
+  target_link_options(${target} PRIVATE -Wl,--image-base=${base})
+endfunction()
+
 function(zo_deliver target)
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${ZO_DIST_DIR}"
     LIBRARY_OUTPUT_DIRECTORY "${ZO_DIST_DIR}"
     PREFIX "")
+  get_target_property(type ${target} TYPE)
+  if(WIN32 AND type STREQUAL "SHARED_LIBRARY")
+    zo_image_base(${target})
+  endif()
 endfunction()
 
 # A module DLL: fixed file name, plain undecorated cdecl exports (no lib prefix, no @N).

@@ -102,8 +102,7 @@ void CCanvas::CopyToDC(HDC dc, int32_t x, int32_t y, int32_t sourceX, int32_t so
 }
 
 void CCanvas::Clear() {
-  for (int32_t row = 0; row < GetHeight(); ++row)
-    std::fill_n(m_Surface->Row(row), m_Surface->GetWidth(), 0);
+  for (int32_t row = 0; row < GetHeight(); ++row) FillRow(m_Surface->Row(row), GetWidth(), 0);
 }
 
 }  // namespace easel

@@ -4,25 +4,18 @@
 #include <cstdint>
 
 #include "modules/easel/Clip.h"
+#include "modules/easel/PixelRows.h"
 #include "sdk/Colour565.h"
 
 namespace easel {
 
 class CBitmap;
 
-// Pure magenta: pixels of this colour are transparent in keyed copies.
-constexpr Colour565 kColourKey = MakeColour565(255, 0, 255);
-static_assert(kColourKey == 0xF81F, "colour key");
-
 // Fill modes: plain, or blended with the pixels below by an alpha of 0-255.
 constexpr int32_t kFillPlain = 0;
 constexpr int32_t kFillBlended = 3;
 // Copy mode that skips pixels of the colour key; every other mode copies all pixels.
 constexpr int32_t kCopyKeyed = 4;
-
-// over laid on under with alpha 0 (only under) to 255 (only over), per 5-6-5 channel, rounded to
-// the nearest value.
-Colour565 Blend565(Colour565 over, Colour565 under, int32_t alpha);
 
 // Fills area (inside target) with colour; kFillBlended blends by alpha (clamped to 0-255), every
 // other mode fills plainly.

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <x86intrin.h>
+
 #include <string>
+#include <vector>
 
 #include "sdk/ITimerAxis.h"
 #include "sdk/ITimerAxisAux.h"
@@ -80,6 +83,39 @@ TEST_F(TicklineModule, TheAuxiliaryClockIsOneObjectMeasuringTheProcessor) {
   EXPECT_GT(frequency, 10000000ull);  // above 10 MHz
   aux->Recalibrate();
   EXPECT_GT(aux->GetCpuFrequency(), 10000000ull);
+}
+
+// The processor clock counted by the test itself over a long span of the performance counter
+// (a tenth of a second), in Hz.
+double LongMeasurement() {
+  LARGE_INTEGER frequency, start, now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  const uint64_t tscStart = __rdtsc();
+  do {
+    QueryPerformanceCounter(&now);
+  } while (now.QuadPart - start.QuadPart < frequency.QuadPart / 10);
+  return static_cast<double>(__rdtsc() - tscStart) * frequency.QuadPart /
+         static_cast<double>(now.QuadPart - start.QuadPart);
+}
+
+// The clock's answer stays until the next Recalibrate, and every measurement lies within 2 % of
+// the test's own count of the same clocks over a tenth of a second.
+TEST_F(TicklineModule, TheProcessorClockAgreesWithALongCount) {
+  ITimerAxisAux* aux = m_CreateAux(1);
+  ASSERT_NE(aux, nullptr);
+  const double reference = LongMeasurement();
+  ASSERT_GT(reference, 1e8);
+  const uint64_t first = aux->GetCpuFrequency();
+  EXPECT_EQ(aux->GetCpuFrequency(), first);
+  std::vector<uint64_t> measured{first};
+  for (int i = 0; i < 5; ++i) {
+    aux->Recalibrate();
+    measured.push_back(aux->GetCpuFrequency());
+  }
+  for (uint64_t frequency : measured)
+    EXPECT_NEAR(static_cast<double>(frequency) / reference, 1.0, 0.02)
+        << frequency << " Hz against " << reference << " Hz";
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+// Every DLL of the game folder asks for an address range of its own, clear of the others and of
+// the game program, so that the loader never has to relocate one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where an image wants to lie: its preferred base and the size it takes in memory.
+struct ImageRange {
+  std::string name;
+  uint64_t base = 0;
+  uint64_t size = 0;
+  bool library = false;  // a DLL, loaded into the game; otherwise a program of its own
+};
+
+template <class Value>
+Value Field(const std::vector<char>& bytes, size_t at) {
+  Value value{};
+  if (at + sizeof value <= bytes.size()) std::memcpy(&value, bytes.data() + at, sizeof value);
+  return value;
+}
+
+// The range from the headers of a 32-bit PE image; false when the file is not one.
+bool ReadRange(const fs::path& path, ImageRange& range) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<char> bytes(4096);
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(file.gcount()));
+  if (Field<uint16_t>(bytes, 0) != 0x5A4D) return false;  // "MZ"
+  const uint32_t pe = Field<uint32_t>(bytes, 0x3C);
+  if (Field<uint32_t>(bytes, pe) != 0x00004550) return false;  // "PE\0\0"
+  const size_t optional = pe + 24;
+  if (Field<uint16_t>(bytes, optional) != 0x10B) return false;  // PE32
+  constexpr uint16_t kFileDll = 0x2000;
+  range.name = path.filename().string();
+  range.library = (Field<uint16_t>(bytes, pe + 22) & kFileDll) != 0;
+  range.base = Field<uint32_t>(bytes, optional + 28);
+  range.size = Field<uint32_t>(bytes, optional + 56);
+  return range.size > 0;
+}
+
+// The libraries of the game folder (whatever their file name ends in).
+std::vector<ImageRange> DistLibraries() {
+  std::vector<ImageRange> libraries;
+  for (const fs::directory_entry& entry : fs::directory_iterator(ZO_DIST_DIR)) {
+    ImageRange range;
+    if (entry.is_regular_file() && ReadRange(entry.path(), range) && range.library)
+      libraries.push_back(range);
+  }
+  return libraries;
+}
+
+bool Overlap(const ImageRange& a, const ImageRange& b) {
+  return a.base < b.base + b.size && b.base < a.base + a.size;
+}
+
+TEST(ImageBase, TheLibrariesAndTheProgramEachAskForAddressesOfTheirOwn) {
+  std::vector<ImageRange> images = DistLibraries();
+  const auto holds = [&](const char* name) {
+    return std::any_of(images.begin(), images.end(),
+                       [&](const ImageRange& image) { return image.name == name; });
+  };
+  ASSERT_TRUE(holds("Easel.dll") && holds("Tablekeep.dll") && holds("Wreck.dll"));
+  ImageRange game;
+  ASSERT_TRUE(ReadRange(fs::path(ZO_DIST_DIR) / "ZunoOrviaGame.exe", game));
+  images.push_back(game);
+  for (size_t i = 0; i < images.size(); ++i)
+    for (size_t j = i + 1; j < images.size(); ++j)
+      EXPECT_FALSE(Overlap(images[i], images[j]))
+          << std::hex << images[i].name << " at 0x" << images[i].base << "+0x" << images[i].size
+          << " and " << images[j].name << " at 0x" << images[j].base << "+0x" << images[j].size;
+}
+
+}  // namespace
