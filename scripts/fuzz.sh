@@ -38,8 +38,23 @@ seed "$out/corpus/beings" cat "$out"/seeds/sample.zos
 seed "$out/corpus/image" cat $(find "$out"/seeds/grd "$out"/seeds/art "$root"/fuzz/seeds \
      -type f -size -16k)
 seed "$out/corpus/terrain" cat "$out"/seeds/map/*.map "$out"/seeds/map/*.mai
+# The skin target's input: width (2 bytes), key and tolerance (red, green, blue), then 24-bit
+# pixels; its seeds are the generated window outlines with the keys the windows cut them by.
+skin_seed() {
+  local bitmap="$1" name width offset
+  name="$out/corpus/skin/seed_$(basename "$bitmap")"
+  [ -f "$bitmap" ] || return 0
+  width=$(od -An -tu4 -j18 -N4 "$bitmap" | tr -d ' ')
+  offset=$(od -An -tu4 -j10 -N4 "$bitmap" | tr -d ' ')
+  # Both windows cut their outlines by white with a tolerance of 16 per channel.
+  { printf "$(printf '\\x%02x\\x%02x' $((width & 255)) $((width >> 8 & 255)))"
+    printf '\xff\xff\xff\x10\x10\x10'
+    tail -c +$((offset + 1)) "$bitmap" | head -c 16000; } >"$name"
+}
+mkdir -p "$out/corpus/skin"
+skin_seed "$out"/seeds/art/frameoutline.bmp
+skin_seed "$out"/seeds/art/chatmask.bmp
 
-status=0
 # target, seconds by default, longest input (a map or an image file is larger than a table line)
 targets="cse 20 16384
 csv 20 16384
@@ -48,7 +63,8 @@ receivers 20 16384
 session 20 16384
 beings 15 16384
 image 15 16384
-terrain 15 262144"
+terrain 15 262144
+skin 15 16384"
 while read -r target default_seconds max_len; do
   log="$out/fuzz_$target.log"
   run_seconds="${seconds:-$default_seconds}"
