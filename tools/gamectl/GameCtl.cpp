@@ -2,8 +2,9 @@
 //   gamectl close [--timeout SECONDS]
 //       asks every running copy to close as a player would (WM_CLOSE to its main window, once
 //       that window is up) and waits up to SECONDS (default 20) for each to end. Exit 0 when
-//       every copy ended; 1 when none was running or one still runs, with what it shows (a
-//       message box's caption and text, or no main window); used by ./run.sh and soak.sh.
+//       every copy ended; 1 when one still runs, with what it shows (a message box's caption
+//       and text, or no main window), or when none was running (on stderr); used by ./run.sh
+//       and scripts/soak.sh.
 //   gamectl stats
 //       prints one line per running copy: process id, working set and private bytes in KB, GDI
 //       and USER objects, kernel handles; used by scripts/soak.sh.
@@ -41,6 +42,11 @@ std::set<DWORD> GameProcesses() {
   }
   CloseHandle(list);
   return ids;
+}
+
+int NoCopy() {
+  std::fprintf(stderr, "gamectl: no running copy of %s\n", kGameFile);
+  return 1;
 }
 
 std::string WindowText(HWND window) {
@@ -132,10 +138,7 @@ int Close(DWORD timeoutSeconds) {
     HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, id);
     if (process != nullptr) closing[id].process = process;
   }
-  if (closing.empty()) {
-    std::printf("gamectl: no running copy of %s\n", kGameFile);
-    return 1;
-  }
+  if (closing.empty()) return NoCopy();
   const DWORD start = GetTickCount();
   bool allEnded = AskAndCheck(&closing);
   while (!allEnded && GetTickCount() - start < timeoutSeconds * 1000) {
@@ -178,8 +181,7 @@ int Stats() {
                 static_cast<unsigned long>(handles));
     CloseHandle(process);
   }
-  if (ids.empty()) std::printf("gamectl: no running copy of %s\n", kGameFile);
-  return ids.empty() ? 1 : 0;
+  return ids.empty() ? NoCopy() : 0;
 }
 
 // A whole number of seconds from 1 to kMaxTimeoutSeconds; false otherwise.

@@ -119,8 +119,8 @@ TEST_F(GameCtl, RefusesWhatItCannotDo) {
     const char* errStart;
   };
   const Case cases[] = {
-      {"close", 1, "gamectl: no running copy of ZunoOrviaGame.exe\n", ""},
-      {"stats", 1, "gamectl: no running copy of ZunoOrviaGame.exe\n", ""},
+      {"close", 1, "", "gamectl: no running copy of ZunoOrviaGame.exe\n"},
+      {"stats", 1, "", "gamectl: no running copy of ZunoOrviaGame.exe\n"},
       {"", 2, "", "usage: gamectl close"},
       {"open", 2, "", "usage: gamectl close"},
       {"close now", 2, "", "usage: gamectl close"},
