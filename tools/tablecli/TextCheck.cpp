@@ -88,6 +88,7 @@ bool IsCseText(const std::string& text, std::string* reason) {
 }
 
 bool IsPlainText(const std::string& text) {
+  if (text.find('\n') == std::string::npos) return false;
   for (char c : text) {
     const uint8_t byte = static_cast<uint8_t>(c);
     if (IsControl(byte) && byte != '\r' && byte != '\n') return false;

@@ -15,8 +15,8 @@ int LineAt(const std::string& text, size_t offset);
 // 936. Otherwise false with *reason naming the first line at fault.
 bool IsCseText(const std::string& text, std::string* reason);
 
-// True when text reads as plain table text (no control byte but tab, CR and LF; code page 936
-// or UTF-8): what a CSV file holds.
+// True when text reads as plain table text (lines ended by LF, no control byte but tab, CR
+// and LF, code page 936 or UTF-8): what a CSV file holds.
 bool IsPlainText(const std::string& text);
 
 // True when text holds at least one multi-byte UTF-8 character and is valid UTF-8 throughout;
