@@ -49,12 +49,13 @@ skin_seed() {
   # Both windows cut their outlines by white with a tolerance of 16 per channel.
   { printf "$(printf '\\x%02x\\x%02x' $((width & 255)) $((width >> 8 & 255)))"
     printf '\xff\xff\xff\x10\x10\x10'
-    tail -c +$((offset + 1)) "$bitmap" | head -c 16000; } >"$name"
+    dd if="$bitmap" iflag=skip_bytes,count_bytes skip="$offset" count=16000 status=none; } >"$name"
 }
 mkdir -p "$out/corpus/skin"
 skin_seed "$out"/seeds/art/frameoutline.bmp
 skin_seed "$out"/seeds/art/chatmask.bmp
 
+status=0
 # target, seconds by default, longest input (a map or an image file is larger than a table line)
 targets="cse 20 16384
 csv 20 16384
