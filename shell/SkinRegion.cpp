@@ -4,40 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "shell/SkinRuns.h"
+
 namespace {
 
 constexpr size_t kRectGrowth = 100;  // the rectangle buffer grows by this many
 constexpr size_t kRectBatch = 2000;  // rectangles per region joined into the result
-
-struct ChannelRange {
-  uint32_t low;
-  uint32_t high;
-  bool Holds(uint32_t value) const { return value >= low && value <= high; }
-};
-
-// The colours that count as transparent.
-class KeyRange {
- public:
-  KeyRange(COLORREF key, COLORREF tolerance)
-      : m_Red(RangeOf(GetRValue(key), GetRValue(tolerance))),
-        m_Green(RangeOf(GetGValue(key), GetGValue(tolerance))),
-        m_Blue(RangeOf(GetBValue(key), GetBValue(tolerance))) {}
-
-  // pixel is a 32-bit DIB value, 0x00RRGGBB.
-  bool IsTransparent(uint32_t pixel) const {
-    return m_Red.Holds((pixel >> 16) & 0xFF) && m_Green.Holds((pixel >> 8) & 0xFF) &&
-           m_Blue.Holds(pixel & 0xFF);
-  }
-
- private:
-  static ChannelRange RangeOf(uint32_t key, uint32_t tolerance) {
-    return {key, std::min<uint32_t>(key + tolerance, 255)};
-  }
-
-  ChannelRange m_Red;
-  ChannelRange m_Green;
-  ChannelRange m_Blue;
-};
 
 // Collects row runs as rectangles and joins them, a batch at a time, into one region.
 class RegionBuilder {
@@ -86,15 +58,10 @@ class RegionBuilder {
 };
 
 // Adds the runs of one row of pixels that are not transparent.
-void AddRowRuns(const uint32_t* row, LONG width, LONG y, const KeyRange& range,
+void AddRowRuns(const uint32_t* row, LONG width, LONG y, const skin::KeyRange& range,
                 RegionBuilder& builder) {
-  LONG x = 0;
-  while (x < width) {
-    while (x < width && range.IsTransparent(row[x])) ++x;
-    const LONG start = x;
-    while (x < width && !range.IsTransparent(row[x])) ++x;
-    if (x > start) builder.Add(start, y, x, y + 1);
-  }
+  skin::ForEachOpaqueRun(row, width, range,
+                         [&](int32_t left, int32_t right) { builder.Add(left, y, right, y + 1); });
 }
 
 // A top-down 32-bit copy of bitmap in a DIB section of its own, selected into dc; *bits points
@@ -135,7 +102,7 @@ HRGN CreateRegionFromBitmap(HBITMAP bitmap, COLORREF key, COLORREF tolerance) {
   HBITMAP section = CopyToDibSection(dc, bitmap, size, &bits);
   HRGN region = nullptr;
   if (section != nullptr) {
-    const KeyRange range(key, tolerance);
+    const skin::KeyRange range(key, tolerance);
     RegionBuilder builder;
     for (LONG y = 0; y < size.bmHeight; ++y)
       AddRowRuns(bits + static_cast<size_t>(y) * size.bmWidth, size.bmWidth, y, range, builder);

@@ -119,15 +119,16 @@ bool CConfigWeaponSoul::ReadSaintEffects(ITableObject* table) {
                  effectType);
       return true;
     }
-    SaintEffectRecord& effect = m_saintEffects[effectType];
-    effect.effectType = effectType;
-    effect.count = row.Int(2);
+    SaintEffect& effect = m_saintEffects[effectType];
+    const int32_t count = row.Int(2);
     const int32_t cells = row.CellCount() - 3;
-    for (int32_t p = 0; p < cells && p < effect.count; ++p) {
+    for (int32_t p = 0; p < cells && p < count; ++p) {
       const int32_t value = row.Int(3 + p);
       effect.values.push_back(value);
-      m_saintValues[value] = SaintEffectValueRecord{effectType, p + 1, effect.count};
+      m_saintValues[value] = SaintEffectValueRecord{effectType, p + 1, count};
     }
+    effect.record = SaintEffectRecord{effectType, count, static_cast<int32_t>(effect.values.size()),
+                                      effect.values.empty() ? nullptr : effect.values.data()};
     return true;
   });
 }
@@ -140,7 +141,8 @@ const WeaponSoulLevelEntry* CConfigWeaponSoul::WeaponSoulLevel(int32_t equipment
 }
 
 const SaintEffectRecord* CConfigWeaponSoul::FindSaintEffect(int32_t effectType) const {
-  return FindIn(m_saintEffects, effectType);
+  const SaintEffect* effect = FindIn(m_saintEffects, effectType);
+  return effect != nullptr ? &effect->record : nullptr;
 }
 
 const SaintEffectValueRecord* CConfigWeaponSoul::FindSaintEffectByValue(int32_t value) const {

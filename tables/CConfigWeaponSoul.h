@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "tables/reading/ConfigTable.h"
 #include "sdk/records/WeaponSoulRecords.h"
@@ -32,12 +33,18 @@ class CConfigWeaponSoul : public CConfigTable<CConfigWeaponSoul, UpdateRule::kRe
 
  private:
   using Development = std::map<int32_t, WeaponSoulRecord>;
+  // A saint effect record with the values it points at (a map node never moves, so neither do
+  // they once the row is read).
+  struct SaintEffect {
+    SaintEffectRecord record;
+    std::vector<int32_t> values;
+  };
 
   bool ReadDevelopment(ITableObject* table);
   bool ReadExperience(ITableObject* table);
   bool ReadSaintEffects(ITableObject* table);
 
   Development m_development;
-  std::map<int32_t, SaintEffectRecord> m_saintEffects;
+  std::map<int32_t, SaintEffect> m_saintEffects;
   std::map<int32_t, SaintEffectValueRecord> m_saintValues;
 };

@@ -265,7 +265,7 @@ TEST_F(CollectionTest, SecondHalfSlotsAnswerFromTheSampleData) {
   EXPECT_EQ(query.SamsaraLight(750, 1), 4);
   EXPECT_EQ(query.WeaponSoulLevel(10001, 1)->values[3], 8);
   EXPECT_EQ(query.WeaponSoulLevel(10001, 0)->experience, 100);
-  EXPECT_EQ(query.FindSaintEffect(3)->values.size(), 3u);
+  EXPECT_EQ(query.FindSaintEffect(3)->valueCount, 3);
   EXPECT_EQ(query.FindSaintEffectByValue(202)->position, 2);
   EXPECT_EQ(query.FindFragmentExchange(7502)->values[0], 20002);
   StandingThing inside(1, 100, 100), outside(2, 100, 100);

@@ -2,6 +2,7 @@
 // effect types with their reverse index.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ std::string DevRow(int equipmentId, int first, int second) {
 std::string ExpRow(int equipmentId, int experience) {
   return "name," + std::to_string(equipmentId) + "," +
          Cells(60, [experience](int level) { return std::to_string(experience + level); });
+}
+
+// The values a saint effect record points at, read as a module would.
+std::vector<int32_t> Values(const SaintEffectRecord* record) {
+  return std::vector<int32_t>(record->values, record->values + record->valueCount);
 }
 
 class WeaponSoulTest : public TableTest {
@@ -159,9 +165,11 @@ TEST_F(WeaponSoulTest, SaintValuesFollowTheirCountAndTheReverseIndexTakesTheLate
   const SaintEffectRecord* first = m_souls.FindSaintEffect(1);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->count, 5);
-  EXPECT_EQ(first->values, (std::vector<int32_t>{101, 102, 103, 104}));
-  EXPECT_EQ(m_souls.FindSaintEffect(2)->values, (std::vector<int32_t>{201, 202}));
-  EXPECT_TRUE(m_souls.FindSaintEffect(4)->values.empty());
+  EXPECT_EQ(Values(first), (std::vector<int32_t>{101, 102, 103, 104}));
+  EXPECT_EQ(m_souls.FindSaintEffect(2)->count, 2);
+  EXPECT_EQ(Values(m_souls.FindSaintEffect(2)), (std::vector<int32_t>{201, 202}));
+  EXPECT_EQ(m_souls.FindSaintEffect(4)->valueCount, 0);
+  EXPECT_EQ(m_souls.FindSaintEffect(4)->values, nullptr);
   EXPECT_EQ(m_souls.FindSaintEffect(5), nullptr);
 
   const SaintEffectValueRecord* value = m_souls.FindSaintEffectByValue(103);
@@ -181,6 +189,28 @@ TEST_F(WeaponSoulTest, SaintValuesFollowTheirCountAndTheReverseIndexTakesTheLate
   EXPECT_EQ(m_souls.FindSaintEffect(1), nullptr);
   EXPECT_EQ(m_souls.FindSaintEffectByValue(101), nullptr);
   EXPECT_EQ(m_souls.FindSaintEffectByValue(701)->effectType, 7);
+}
+
+// A module built by another compiler reads the record by its fixed offsets: type, count, the
+// number of values and the pointer to them; the values stay put while later rows are read.
+TEST_F(WeaponSoulTest, SaintEffectRecordReadsByItsFixedOffsets) {
+  WriteFiles({}, {});
+  WriteSaint({"6,f,9,601,602,603", "8,g,1,801,802", "9,h,4,901,902,903,904"});
+  ASSERT_TRUE(m_souls.Load());
+  const auto* bytes = reinterpret_cast<const unsigned char*>(m_souls.FindSaintEffect(6));
+  ASSERT_NE(bytes, nullptr);
+  int32_t fields[3];
+  std::memcpy(fields, bytes, sizeof fields);
+  EXPECT_EQ(fields[0], 6);
+  EXPECT_EQ(fields[1], 9);
+  EXPECT_EQ(fields[2], 3);
+  const int32_t* values = nullptr;
+  std::memcpy(&values, bytes + (sizeof(void*) == 4 ? 12 : 16), sizeof values);
+  ASSERT_NE(values, nullptr);
+  EXPECT_EQ(values[0], 601);
+  EXPECT_EQ(values[2], 603);
+  EXPECT_EQ(Values(m_souls.FindSaintEffect(8)), std::vector<int32_t>{801});
+  EXPECT_EQ(Values(m_souls.FindSaintEffect(9)), (std::vector<int32_t>{901, 902, 903, 904}));
 }
 
 TEST_F(WeaponSoulTest, LoadStopsAtTheFirstFailingFileWithoutALineOfItsOwn) {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #endif
 
-#include <cstdio>
+#include <algorithm>
 #include <vector>
 
 namespace tablecli {
@@ -15,37 +15,37 @@ namespace tablecli {
 namespace {
 
 #ifdef _WIN32
-bool Convert(const std::string& text, UINT from, UINT to, std::string* out, std::string* error) {
+using Encoding = UINT;
+constexpr Encoding kUtf8 = CP_UTF8;
+constexpr Encoding kCp936 = 936;
+
+// Converts text; false when it is not valid in its encoding or a character has no equivalent.
+bool Convert(const std::string& text, Encoding from, Encoding to, std::string* out) {
   out->clear();
   if (text.empty()) return true;
   const int wide = MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, text.data(),
                                        static_cast<int>(text.size()), nullptr, 0);
-  if (wide <= 0) {
-    *error = "invalid input text";
-    return false;
-  }
+  if (wide <= 0) return false;
   std::vector<wchar_t> buffer(wide);
   MultiByteToWideChar(from, 0, text.data(), static_cast<int>(text.size()), buffer.data(), wide);
   BOOL lossy = FALSE;
   const int size = WideCharToMultiByte(to, 0, buffer.data(), wide, nullptr, 0, nullptr,
                                        to == CP_UTF8 ? nullptr : &lossy);
-  if (size <= 0 || lossy) {
-    *error = "a character has no equivalent in the target code page";
-    return false;
-  }
+  if (size <= 0 || lossy) return false;
   out->resize(size);
   WideCharToMultiByte(to, 0, buffer.data(), wide, &(*out)[0], size, nullptr, nullptr);
   return true;
 }
 #else
-bool Convert(const std::string& text, const char* from, const char* to, std::string* out,
-             std::string* error) {
+using Encoding = const char*;
+constexpr Encoding kUtf8 = "UTF-8";
+constexpr Encoding kCp936 = "CP936";
+
+// Converts text; false when it is not valid in its encoding or a character has no equivalent.
+bool Convert(const std::string& text, Encoding from, Encoding to, std::string* out) {
   out->clear();
   iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    *error = std::string("no conversion from ") + from + " to " + to;
-    return false;
-  }
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
   std::vector<char> input(text.begin(), text.end());
   char* in = input.data();
   size_t inLeft = input.size();
@@ -57,10 +57,6 @@ bool Convert(const std::string& text, const char* from, const char* to, std::str
     const size_t result = iconv(cd, &in, &inLeft, &o, &outLeft);
     out->append(chunk, o - chunk);
     if (result == static_cast<size_t>(-1) && errno != E2BIG) {
-      char message[96];
-      std::snprintf(message, sizeof message, "cannot convert the byte at offset %zu",
-                    static_cast<size_t>(in - input.data()));
-      *error = message;
       ok = false;
       break;
     }
@@ -70,22 +66,31 @@ bool Convert(const std::string& text, const char* from, const char* to, std::str
 }
 #endif
 
+// Converts text, or names the first line that does not convert (a line break is one byte in
+// both encodings and never part of a character, so lines convert on their own).
+bool ConvertNamingTheLine(const std::string& text, Encoding from, Encoding to, const char* fault,
+                          std::string* out, std::string* error) {
+  if (Convert(text, from, to, out)) return true;
+  int line = 1;
+  std::string piece;
+  for (size_t start = 0; start < text.size(); ++line) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    if (!Convert(text.substr(start, end - start), from, to, &piece)) break;
+    start = end + 1;
+  }
+  *error = "line " + std::to_string(line) + ": " + fault;
+  return false;
+}
+
 }  // namespace
 
 bool Utf8ToCp936(const std::string& text, std::string* out, std::string* error) {
-#ifdef _WIN32
-  return Convert(text, CP_UTF8, 936, out, error);
-#else
-  return Convert(text, "UTF-8", "CP936", out, error);
-#endif
+  return ConvertNamingTheLine(text, kUtf8, kCp936,
+                              "not UTF-8, or a character code page 936 cannot hold", out, error);
 }
 
 bool Cp936ToUtf8(const std::string& text, std::string* out, std::string* error) {
-#ifdef _WIN32
-  return Convert(text, 936, CP_UTF8, out, error);
-#else
-  return Convert(text, "CP936", "UTF-8", out, error);
-#endif
+  return ConvertNamingTheLine(text, kCp936, kUtf8, "not valid code page 936 text", out, error);
 }
 
 }  // namespace tablecli

@@ -1,12 +1,15 @@
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
-#include "modules/depot/ScriptFile.h"
+#include "modules/depot/ScriptParser.h"
+#include "modules/depot/ScriptScramble.h"
 #include "tablekeep/AsciiText.h"
 #include "tablekeep/CseTable.h"
 #include "tablekeep/CsvTable.h"
 #include "tools/tablecli/Commands.h"
 #include "tools/tablecli/Cp936.h"
+#include "tools/tablecli/FileBytes.h"
 
 namespace tablecli {
 
@@ -71,20 +74,52 @@ bool EndsWith(const std::string& path, const char* ending) {
   return path.size() >= 4 && tablekeep::EqualNoCase(path.c_str() + path.size() - 4, ending);
 }
 
-template <typename Table>
-int PrintTable(const std::string& path, const Printer& printer) {
+int Fail(const std::string& path, const std::string& message) {
+  std::fprintf(stderr, "tablecli: %s: %s\n", path.c_str(), message.c_str());
+  return 1;
+}
+
+// Prints a table the library has read (the loader's answer: true when it read a header).
+template <typename Table, typename Loader>
+int PrintTable(const std::string& path, const Printer& printer, Loader load) {
   Table* table = new Table();
-  const bool loaded = table->LoadFile(path.c_str());
+  const bool loaded = load(*table);
   if (loaded) printer.Table(*table);
   table->Release();
-  if (!loaded) std::fprintf(stderr, "tablecli: %s: cannot be read as a table\n", path.c_str());
-  return loaded ? 0 : 1;
+  return loaded ? 0 : Fail(path, "cannot be read as a table");
+}
+
+int PrintCsv(const std::string& path, const Printer& printer) {
+  return PrintTable<tablekeep::CCsvTable>(
+      path, printer, [&path](tablekeep::CCsvTable& table) { return table.LoadFile(path.c_str()); });
+}
+
+// A CSE is checked before the library reads it: a file cut short or a plain text under a .cse
+// name would otherwise print as garbage.
+int PrintCse(const std::string& path, const Printer& printer) {
+  std::string bytes;
+  std::string text;
+  std::string error;
+  if (!ReadFileBytes(path, &bytes)) return Fail(path, "cannot read");
+  if (bytes.empty()) return Fail(path, "empty");
+  if (!UnscrambleChecked(bytes, &text, &error)) return Fail(path, error);
+  return PrintTable<tablekeep::CCseTable>(path, printer, [&bytes](tablekeep::CCseTable& table) {
+    tablekeep::CCseText cse;
+    return cse.OpenMemory(reinterpret_cast<const uint8_t*>(bytes.data()),
+                          static_cast<uint32_t>(bytes.size())) &&
+           table.LoadText(cse);
+  });
 }
 
 int PrintScript(const std::string& path, const char* key, const Printer& printer) {
+  std::string text;
   std::string error;
-  depot::CScriptNode* root = depot::LoadScriptFile(path.c_str(), key, &error);
+  if (!ReadFileBytes(path, &text)) return Fail(path, "cannot read");
+  depot::ScrambleScript(&text[0], text.size(), key);
+  depot::CScriptNode* root = depot::ParseScript(text.data(), text.size(), path.c_str(), &error);
   if (root == nullptr) {
+    // A wrong key turns a good .res into text that cannot parse.
+    if (key != nullptr) error += " (a .res file opens with its key: is --key right?)";
     std::fprintf(stderr, "tablecli: %s\n", error.c_str());
     return 1;
   }
@@ -98,8 +133,8 @@ int PrintScript(const std::string& path, const char* key, const Printer& printer
 int Print(const Options& options) {
   const std::string& path = options.files[0];
   const Printer printer(options.toUtf8);
-  if (EndsWith(path, ".csv")) return PrintTable<tablekeep::CCsvTable>(path, printer);
-  if (EndsWith(path, ".cse")) return PrintTable<tablekeep::CCseTable>(path, printer);
+  if (EndsWith(path, ".csv")) return PrintCsv(path, printer);
+  if (EndsWith(path, ".cse")) return PrintCse(path, printer);
   if (EndsWith(path, ".scp")) return PrintScript(path, nullptr, printer);
   if (EndsWith(path, ".res")) return PrintScript(path, options.key.c_str(), printer);
   std::fprintf(stderr, "tablecli: %s: not a .csv, .cse, .scp or .res file\n", path.c_str());

@@ -4,7 +4,6 @@
 #include "modules/depot/ScriptParser.h"
 #include "modules/depot/ScriptScramble.h"
 #include "tools/tablecli/Commands.h"
-#include "tools/tablecli/Cp936.h"
 #include "tools/tablecli/FileBytes.h"
 
 namespace tablecli {
@@ -24,13 +23,9 @@ bool ReadCheckedScript(const Options& options, std::string* text) {
     Fail(in + ": cannot read");
     return false;
   }
-  if (options.fromUtf8) {
-    std::string converted;
-    if (!Utf8ToCp936(*text, &converted, &error)) {
-      Fail(in + ": " + error);
-      return false;
-    }
-    text->swap(converted);
+  if (!ToGameText(options, text, &error)) {
+    Fail(in + ": " + error);
+    return false;
   }
   depot::CScriptNode* root = depot::ParseScript(text->data(), text->size(), in.c_str(), &error);
   if (root == nullptr) {

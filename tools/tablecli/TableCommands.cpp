@@ -6,6 +6,7 @@
 #include "tools/tablecli/Commands.h"
 #include "tools/tablecli/Cp936.h"
 #include "tools/tablecli/FileBytes.h"
+#include "tools/tablecli/TextCheck.h"
 
 namespace tablecli {
 
@@ -52,17 +53,44 @@ void Transform(std::string* bytes) {
 
 }  // namespace
 
+bool ToGameText(const Options& options, std::string* text, std::string* error) {
+  if (options.fromUtf8) {
+    std::string converted;
+    if (!Utf8ToCp936(*text, &converted, error)) return false;
+    text->swap(converted);
+    return true;
+  }
+  int line = 0;
+  if (!options.cp936 && HoldsUtf8Text(*text, &line)) {
+    *error = "line " + std::to_string(line) +
+             " is UTF-8 text, which the game would show wrongly (it reads code page 936): add "
+             "--from-utf8, or --cp936 if these bytes are code page 936 already";
+    return false;
+  }
+  return true;
+}
+
+bool UnscrambleChecked(const std::string& bytes, std::string* text, std::string* error) {
+  *text = bytes;
+  Transform(text);
+  std::string reason;
+  if (IsCseText(*text, &reason)) return true;
+  if (IsPlainText(bytes)) {
+    *error = "holds plain text, not a scrambled table: name it .csv, or make the CSE with "
+             "tablecli scramble";
+  } else {
+    *error = "does not unscramble to table text (" + reason + "): cut short, or not a CSE file";
+  }
+  return false;
+}
+
 int Scramble(const Options& options) {
   const std::string& in = options.files[0];
   std::string text;
   std::string error;
   if (!ReadFileBytes(in, &text)) return Fail(in, "cannot read");
   if (text.empty()) return Fail(in, "empty: a table needs its header line");
-  if (options.fromUtf8) {
-    std::string converted;
-    if (!Utf8ToCp936(text, &converted, &error)) return Fail(in, error);
-    text.swap(converted);
-  }
+  if (!ToGameText(options, &text, &error)) return Fail(in, error);
   if (!options.raw) {
     std::string lines;
     if (!NormaliseLines(text, &lines, &error)) return Fail(in, error);
@@ -76,10 +104,22 @@ int Scramble(const Options& options) {
 int Unscramble(const Options& options) {
   const std::string& in = options.files[0];
   std::string bytes;
+  std::string text;
+  std::string error;
   if (!ReadFileBytes(in, &bytes)) return Fail(in, "cannot read");
   if (bytes.empty()) return Fail(in, "empty");
-  Transform(&bytes);
-  if (!WriteFileBytes(options.files[1], bytes)) return Fail(options.files[1], "cannot write");
+  if (options.raw) {
+    text = bytes;
+    Transform(&text);
+  } else if (!UnscrambleChecked(bytes, &text, &error)) {
+    return Fail(in, error);
+  }
+  if (options.toUtf8) {
+    std::string converted;
+    if (!Cp936ToUtf8(text, &converted, &error)) return Fail(in, error);
+    text.swap(converted);
+  }
+  if (!WriteFileBytes(options.files[1], text)) return Fail(options.files[1], "cannot write");
   return 0;
 }
 

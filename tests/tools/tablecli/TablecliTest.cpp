@@ -85,11 +85,109 @@ TEST_F(TablecliTest, ResIsCheckedThenScrambledWithTheKey) {
   EXPECT_FALSE(Exists("bad.res"));
 }
 
+// What the designer's edit loop does: a CSE to UTF-8 text, edited, and back to the same bytes.
+TEST_F(TablecliTest, UnscrambleToUtf8GivesTheTextThatScramblesBack) {
+  const std::string utf8 = "id,\xE5\x90\x8D\xE7\xA7\xB0\r\n58,\xE7\x9F\xB3\r\n";  // 名称, 石
+  scratch.Write("source.csv", utf8);
+  ASSERT_EQ(Run("scramble --from-utf8 source.csv game.cse"), 0) << ReadAll("err.txt");
+  ASSERT_EQ(Run("unscramble --to-utf8 game.cse edit.csv"), 0) << ReadAll("err.txt");
+  EXPECT_EQ(ReadAll("edit.csv"), utf8);
+  ASSERT_EQ(Run("scramble --from-utf8 edit.csv again.cse"), 0) << ReadAll("err.txt");
+  EXPECT_EQ(ReadAll("again.cse"), ReadAll("game.cse"));
+  ASSERT_EQ(Run("unscramble game.cse plain.csv"), 0);
+  EXPECT_EQ(ReadAll("plain.csv"), "id,\xC3\xFB\xB3\xC6\r\n58,\xCA\xAF\r\n");
+}
+
+// Code page 936 bytes that also read as UTF-8 (C3 A9) pass when declared; raw bytes unscramble
+// unchecked.
+TEST_F(TablecliTest, DeclaredCodePageAndRawBytesPassTheChecks) {
+  scratch.Write("gbk.csv", "id,\xC3\xA9\n");
+  EXPECT_EQ(Run("scramble gbk.csv refused.cse"), 1);
+  ASSERT_EQ(Run("scramble --cp936 gbk.csv gbk.cse"), 0) << ReadAll("err.txt");
+  EXPECT_EQ(ReadAll("gbk.cse"), ScrambleCse("id,\xC3\xA9\r\n"));
+
+  scratch.Write("open.cse", ScrambleCse("id\n1"));
+  EXPECT_EQ(Run("unscramble open.cse checked.csv"), 1);
+  ASSERT_EQ(Run("unscramble --raw open.cse raw.csv"), 0) << ReadAll("err.txt");
+  EXPECT_EQ(ReadAll("raw.csv"), "id\n1");
+}
+
+// Every input the tool cannot have been meant to take: refused with its message, exit 1, and no
+// output file left behind.
+TEST_F(TablecliTest, RefusesWhatItCannotHaveBeenGiven) {
+  const std::string table = "no,kind\r\n41,gem\r\n52,ore\r\n";
+  const std::string cut = ScrambleCse(table).substr(0, table.size() - 2);
+  scratch.Write("cut.cse", cut);
+  scratch.Write("plain.cse", "id,name\r\n3,ash\r\n");
+  scratch.Write("utf8.csv", "id,name\n7,\xE5\x90\x8D\xE7\xA7\xB0\n");
+  scratch.Write("utf8.scp", "name = \"\xE7\x9F\xB3\"\n");
+  scratch.Write("badutf8.csv", "id\n1\n\xFF\n");
+  scratch.Write("nogbk.csv", "id\n\xF0\x9F\x98\x80\n");
+  scratch.Write("nul.csv", Bytes("id\nab\n9\0\n"));
+  scratch.Write("badgbk.cse", ScrambleCse("id\r\nok\r\n\x80\xFF\r\n"));
+  scratch.Write("ore.scp", "ore = 6\n");
+  ASSERT_EQ(Run("res ore.scp ore.res"), 0);
+
+  struct Case {
+    const char* arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"print cut.cse",
+       "tablecli: cut.cse: does not unscramble to table text (line 1: a CR without its LF): cut "
+       "short, or not a CSE file\n"},
+      {"unscramble cut.cse out.csv",
+       "tablecli: cut.cse: does not unscramble to table text (line 1: a CR without its LF): cut "
+       "short, or not a CSE file\n"},
+      {"print plain.cse",
+       "tablecli: plain.cse: holds plain text, not a scrambled table: name it .csv, or make the "
+       "CSE with tablecli scramble\n"},
+      {"unscramble --to-utf8 plain.cse out.csv",
+       "tablecli: plain.cse: holds plain text, not a scrambled table: name it .csv, or make the "
+       "CSE with tablecli scramble\n"},
+      {"unscramble badgbk.cse out.csv",
+       "tablecli: badgbk.cse: does not unscramble to table text (line 3: not valid code page 936 "
+       "text): cut short, or not a CSE file\n"},
+      {"unscramble --raw --to-utf8 badgbk.cse out.csv",
+       "tablecli: badgbk.cse: line 3: not valid code page 936 text\n"},
+      {"scramble utf8.csv out.cse",
+       "tablecli: utf8.csv: line 2 is UTF-8 text, which the game would show wrongly (it reads "
+       "code page 936): add --from-utf8, or --cp936 if these bytes are code page 936 already\n"},
+      {"res utf8.scp out.res",
+       "tablecli: utf8.scp: line 1 is UTF-8 text, which the game would show wrongly (it reads "
+       "code page 936): add --from-utf8, or --cp936 if these bytes are code page 936 already\n"},
+      {"scramble --from-utf8 badutf8.csv out.cse",
+       "tablecli: badutf8.csv: line 3: not UTF-8, or a character code page 936 cannot hold\n"},
+      {"scramble --from-utf8 nogbk.csv out.cse",
+       "tablecli: nogbk.csv: line 2: not UTF-8, or a character code page 936 cannot hold\n"},
+      {"scramble nul.csv out.cse", "tablecli: nul.csv: line 3: NUL or lone CR\n"},
+      {"print --key wrong ore.res",
+       "tablecli: ore.res:1:1: unexpected control byte 0x0E (a .res file opens with its key: is "
+       "--key right?)\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.arguments), 1) << c.arguments;
+    EXPECT_EQ(ReadAll("err.txt"), c.message) << c.arguments;
+    EXPECT_EQ(ReadAll("out.txt"), "") << c.arguments;
+    EXPECT_FALSE(Exists("out.csv") || Exists("out.cse") || Exists("out.res")) << c.arguments;
+  }
+}
+
 TEST_F(TablecliTest, UsageErrorsExitWith2) {
   EXPECT_EQ(Run(""), 2);
   EXPECT_EQ(Run("frobnicate a b"), 2);
   EXPECT_EQ(Run("scramble only-one.csv"), 2);
   EXPECT_EQ(Run("print --nope x.csv"), 2);
+  // An option of another command, or two that contradict each other.
+  scratch.Write("in.csv", "id\n");
+  scratch.Write("in.cse", ScrambleCse("id\r\n"));
+  const char* misplaced[] = {"unscramble --key k in.cse out.csv", "print --to-utf8 in.cse",
+                             "scramble --utf8 in.csv out.cse", "scp --raw in.csv out.scp",
+                             "scramble --from-utf8 --cp936 in.csv out.cse"};
+  for (const char* arguments : misplaced) {
+    EXPECT_EQ(Run(arguments), 2) << arguments;
+    EXPECT_EQ(ReadAll("err.txt").rfind("usage: tablecli", 0), 0u) << arguments;
+  }
   EXPECT_EQ(Run("print missing.csv"), 1);
 }
 
