@@ -31,7 +31,10 @@ wine ZunoOrviaGame.exe -h "$code" &
 game=$!
 sleep "${ZO_DEMO_SECONDS:-10}"
 import -window root "$ZO_BUILD/screenshot.png" && echo "run: screenshot saved to build/screenshot.png"
-wine "$ZO_BUILD/win/tools/gamectl.exe" close
+if ! wine "$ZO_BUILD/win/tools/gamectl.exe" close; then
+  echo "run: the game did not close when asked; ending it" >&2
+  kill "$game" 2>/dev/null
+fi
 wait "$game"
 status=$?
 echo "run: the game exited with code $status; its trace log is build/dist/Log/trace.txt"
