@@ -1,13 +1,18 @@
 # Shared build settings and helpers for every subsystem folder.
 #
-#   zo_deliver(target)            put a deliverable (.exe/.dll) into the dist folder
-#   zo_module(target FILE name)   a module DLL with its fixed file name, delivered
+#   zo_deliver(target)            put a deliverable (.exe/.dll) into the dist folder, stripped,
+#                                 its debug information kept in the symbols folder
+#   zo_module(target FILE name [STANDIN])
+#                                 a module DLL with its fixed file name, delivered; also copied
+#                                 into the tests' module folder unless it is a stand-in (whose
+#                                 recording test build lies there, modules/common/StandIn.cmake)
 #   zo_gtest(name SOURCES .. [LIBS ..] [WORKDIR dir] [BESIDE module..] [DESKTOP])
 #                                 a GoogleTest executable run by CTest; BESIDE: the program is
 #                                 built into its working folder with those modules' DLLs copied
 #                                 next to it (as they lie next to the game); DESKTOP: it presses
 #                                 keys, moves the mouse or needs its window in front, so such
-#                                 tests run one at a time on the test display
+#                                 tests run one at a time on the test display; every test
+#                                 program knows the tests' module folder (ZO_RECORDING_DIR)
 
 set(CMAKE_CXX_STANDARD 17)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -27,6 +32,24 @@ else()
 endif()
 
 set(ZO_DIST_DIR "${CMAKE_SOURCE_DIR}/build/dist" CACHE PATH "Runnable game folder")
+set(ZO_SYMBOLS_DIR "${CMAKE_SOURCE_DIR}/build/symbols" CACHE PATH
+    "Debug information of the game folder's binaries, one file each")
+# The game folder's module DLLs as the tests load them: the stand-ins in their recording test
+# build, every other module as shipped.
+set(ZO_RECORDING_DIR "${CMAKE_BINARY_DIR}/tests/recording-modules")
+
+# What ships carries no path of the build machine, and its debug information (kept beside the
+# build) names sources relative to the source root; a build folder outside the source tree
+# reads as "build". Every binary carries a build id (a CodeView record, the module identity
+# that minidumps and debuggers use) shared with its symbol file.
+if(WIN32)
+  add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.>")
+  string(FIND "${CMAKE_BINARY_DIR}/" "${CMAKE_SOURCE_DIR}/" zo_binary_in_source)
+  if(NOT zo_binary_in_source EQUAL 0)
+    add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${CMAKE_BINARY_DIR}=build>")
+  endif()
+  add_link_options(-Wl,--build-id)
+endif()
 
 # Each DLL of the game folder gets a preferred base of its own, one 4 MB slot after the other
 # from 0x10400000: above the program at 0x400000 and the small system libraries that keep the
@@ -51,17 +74,36 @@ function(zo_deliver target)
   if(WIN32 AND type STREQUAL "SHARED_LIBRARY")
     zo_image_base(${target})
   endif()
+  if(WIN32)
+    # The debug information and symbol table move to <symbols>/<file>.debug, which the build
+    # id matches to the shipped file. No .gnu_debuglink section: Wine's dbghelp dies writing
+    # the minidump of a process that has loaded a stand-in DLL carrying one (Mishap.dmp stays
+    # empty and the reporter never starts).
+    set(file "$<TARGET_FILE:${target}>")
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${ZO_SYMBOLS_DIR}"
+      COMMAND ${CMAKE_OBJCOPY} --only-keep-debug "${file}"
+              "${ZO_SYMBOLS_DIR}/$<TARGET_FILE_NAME:${target}>.debug"
+      COMMAND ${CMAKE_STRIP} --strip-all "${file}"
+      VERBATIM)
+  endif()
 endfunction()
 
 # A module DLL: fixed file name, plain undecorated cdecl exports (no lib prefix, no @N).
 function(zo_module target)
-  cmake_parse_arguments(M "" "FILE" "" ${ARGN})
+  cmake_parse_arguments(M "STANDIN" "FILE" "" ${ARGN})
   zo_deliver(${target})
   if(M_FILE)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME "${M_FILE}")
   endif()
   if(WIN32)
     target_link_options(${target} PRIVATE -Wl,--kill-at)
+  endif()
+  if(WIN32 AND NOT M_STANDIN)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${ZO_RECORDING_DIR}"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "$<TARGET_FILE:${target}>" "${ZO_RECORDING_DIR}/"
+      VERBATIM)
   endif()
 endfunction()
 
@@ -84,6 +126,7 @@ function(zo_gtest name)
   else()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   endif()
+  target_compile_definitions(${name} PRIVATE ZO_RECORDING_DIR="${ZO_RECORDING_DIR}")
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${T_WORKDIR}")
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
   if(T_DESKTOP)

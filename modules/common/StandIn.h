@@ -1,7 +1,8 @@
 // The shared template of the module stand-ins: a factory hands out an object whose Release
-// frees it. Creations and releases are recorded, one line each, in the file that the
-// environment variable ZO_MODULE_LOG names (nothing is recorded without it), so that tests can
-// check the arguments each factory received and the order in which the program ends modules.
+// frees it. Creations and releases are recorded, one line each, so that tests can check the
+// arguments each factory received and the order in which the program ends modules: the test
+// builds of the stand-ins append the lines to modules.log in the working directory, the shipped
+// ones record nothing (modules/common/StandIn.cmake).
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,8 @@ class IGlobal;
 
 namespace standin {
 
-// Appends one formatted line to the module log (at most 511 bytes; never a passed-in text as
-// the format).
+// Appends one formatted line to the module log of a test build (at most 511 bytes; never a
+// passed-in text as the format); nothing in a shipped stand-in.
 void Record(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // What the stand-ins record about the registry they were given: its user value (slot 21), which

@@ -1,5 +1,6 @@
-// The entry point of every stand-in that has none of its own: records when the program loads
-// and unloads the module (not at process end), so tests see a library being reloaded.
+// The entry point of the stand-ins' test builds: records when the program loads and unloads the
+// module (not at process end), so tests see a library being reloaded. The shipped stand-ins
+// keep the runtime's default entry point.
 #include <windows.h>
 
 #include "modules/common/StandIn.h"

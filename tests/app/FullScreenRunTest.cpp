@@ -32,9 +32,8 @@ BOOL CALLBACK FindGameWindow(HWND window, LPARAM parameter) {
 class FullScreenGame {
  public:
   FullScreenGame() : m_Folder(DistFolder(), true), m_Run(m_Folder) {
-    SetEnvironmentVariableA("ZO_MODULE_LOG", m_Folder.File("modules.log").c_str());
+    testsupport::UseRecordingModules(m_Folder.Path());
     const bool started = m_Run.Start(AccessCodeArgs());
-    SetEnvironmentVariableA("ZO_MODULE_LOG", nullptr);
     if (!started || !WaitFor("Log\\trace.txt", "finish zunoaccount client Create", 1, 30000))
       return;
     std::pair<DWORD, HWND> found{m_Run.Process().ProcessId(), nullptr};

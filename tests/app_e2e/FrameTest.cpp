@@ -59,10 +59,8 @@ class FrameGame {
       : m_Folder(DistFolder(), true), m_Run(m_Folder) {
     for (const auto& [key, value] : options)
       WritePrivateProfileStringA("Option", key, value, m_Folder.File("config.ini").c_str());
-    m_Log = m_Folder.File("modules.log");
-    SetEnvironmentVariableA("ZO_MODULE_LOG", m_Log.c_str());
+    testsupport::UseRecordingModules(m_Folder.Path());
     m_Started = m_Run.Start(AccessCodeArgs());
-    SetEnvironmentVariableA("ZO_MODULE_LOG", nullptr);
     if (!m_Started || !WaitForTrace("finish zunoaccount client Create", 30000)) return;
     for (int i = 0; i < 100 && m_Window == nullptr; ++i, Sleep(50))
       m_Window = FindMainWindow(m_Run.Process().ProcessId());
@@ -107,7 +105,6 @@ class FrameGame {
  private:
   GameFolder m_Folder;
   GameRun m_Run;
-  std::string m_Log;
   bool m_Started = false;
   HWND m_Window = nullptr;
 };

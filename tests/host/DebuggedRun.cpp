@@ -8,6 +8,7 @@
 #include "tests/support/DebuggedProcess.h"
 #include "tests/support/DialogIcon.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/GameFolder.h"
 
 namespace {
 
@@ -29,11 +30,10 @@ RunOutcome RunDebugged(const std::string& exe, const std::string& args,
                        const std::string& workDir) {
   const std::string moduleLog = workDir + "\\modules.log";
   DeleteFileA(moduleLog.c_str());
-  SetEnvironmentVariableA("ZO_MODULE_LOG", moduleLog.c_str());
+  testsupport::UseRecordingModules(workDir);
   RunOutcome outcome;
   testsupport::DebuggedProcess process;
   const bool started = process.Start(exe, args, workDir);
-  SetEnvironmentVariableA("ZO_MODULE_LOG", nullptr);
   if (!started) return outcome;
   const DWORD start = GetTickCount();
   while (!process.WaitForExit(50) && GetTickCount() - start < kRunTimeoutMs)

@@ -1,6 +1,7 @@
 // Runs a test program as its debugger: collects its debugger output, presses OK on every
-// message box it shows (recording text, caption and icon) and waits for its end. The stand-in
-// modules it loads record into the module log named for the run.
+// message box it shows (recording text, caption and icon) and waits for its end. The stand-ins
+// in the work folder are replaced by their recording test builds first, so the stand-ins it
+// loads record into the work folder's module log.
 #pragma once
 
 #include <string>

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "tests/support/GameFolder.h"
+
 namespace {
 
 std::string FreshWorkFolder() {
@@ -23,7 +25,7 @@ std::string DoublesFolder(const std::string& fault) {
   return WindowsPath(ZO_HOST_DOUBLES_DIR) + "\\" + fault;
 }
 
-std::string DistFolder() { return WindowsPath(ZO_DIST_DIR); }
+std::string DistFolder() { return testsupport::RecordingModulesFolder(); }
 
 ProbeOutcome RunProbe(const std::string& module, const std::string& folder,
                       const std::vector<std::string>& operations) {

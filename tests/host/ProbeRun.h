@@ -13,7 +13,7 @@ struct ProbeOutcome : RunOutcome {
 
 // Where the module files of a case come from.
 std::string DoublesFolder(const std::string& fault);  // "missing", "noexport", "zero", ...
-std::string DistFolder();
+std::string DistFolder();  // the game folder's modules, the stand-ins in their recording build
 
 ProbeOutcome RunProbe(const std::string& module, const std::string& folder,
                       const std::vector<std::string>& operations);

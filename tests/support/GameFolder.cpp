@@ -45,6 +45,21 @@ void RemoveFolder(const std::string& path) {
 
 std::string DistFolder() { return ZO_DIST_DIR_WINDOWS; }
 
+std::string RecordingModulesFolder() { return ZO_RECORDING_DIR_WINDOWS; }
+
+void UseRecordingModules(const std::string& folder) {
+  const std::string modules = RecordingModulesFolder();
+  WIN32_FIND_DATAA entry;
+  HANDLE find = FindFirstFileA((modules + "\\*.dll").c_str(), &entry);
+  if (find == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::string target = folder + "\\" + entry.cFileName;
+    if (GetFileAttributesA(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+      CopyFileA((modules + "\\" + entry.cFileName).c_str(), target.c_str(), FALSE);
+  } while (FindNextFileA(find, &entry));
+  FindClose(find);
+}
+
 namespace {
 std::string NewFolderPath() {
   char temp[MAX_PATH];

@@ -40,5 +40,12 @@ class GameFolder {
 
 // The dist folder this test binary was built for (a Windows path).
 std::string DistFolder();
+// The tests' module folder (a Windows path): every module DLL of the game folder, the stand-ins
+// in their recording test build, which append what they are told to modules.log in the working
+// directory.
+std::string RecordingModulesFolder();
+// Replaces every module DLL in folder that the tests' module folder holds by that file, so that
+// a program started there keeps the module log; files the folder lacks stay missing.
+void UseRecordingModules(const std::string& folder);
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
-// Test support (Win32): a scratch folder for one test with the module log of the stand-ins
-// (ZO_MODULE_LOG) inside it, and the game folder's modules on the library search path.
+// Test support (Win32): a scratch folder for one test, its working directory, with the module
+// log of the stand-ins (modules.log) inside it, and the game folder's modules in their recording
+// test build (the tests' module folder) on the library search path.
 #pragma once
 
 #include <windows.h>
@@ -56,15 +57,13 @@ class WorldFolder {
     CreateDirectoryA(m_Root.c_str(), nullptr);
     m_Log = m_Root + "\\modules.log";
     DeleteFileA(m_Log.c_str());
-    SetEnvironmentVariableA("ZO_MODULE_LOG", m_Log.c_str());
-    SetDllDirectoryA(WindowsPath(ZO_DIST_DIR).c_str());
+    SetDllDirectoryA(WindowsPath(ZO_RECORDING_DIR).c_str());
     GetCurrentDirectoryA(sizeof m_Previous, m_Previous);
     SetCurrentDirectoryA(m_Root.c_str());
   }
   ~WorldFolder() {
     SetCurrentDirectoryA(m_Previous);
     SetDllDirectoryA(nullptr);
-    SetEnvironmentVariableA("ZO_MODULE_LOG", nullptr);
   }
   const std::string& Root() const { return m_Root; }
   std::string Path(const std::string& relative) const { return m_Root + "\\" + relative; }
