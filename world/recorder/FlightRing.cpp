@@ -1,0 +1,77 @@
+#include "world/recorder/FlightRing.h"
+
+#include <cstring>
+
+CFlightRing::CFlightRing(size_t capacityBytes)
+    : m_Bytes(capacityBytes > 0 ? new uint8_t[capacityBytes] : nullptr),
+      m_Capacity(capacityBytes) {}
+
+void CFlightRing::Publish(const Extent& extent) {
+  const uint32_t next = 1 - m_Current.load(std::memory_order_relaxed);
+  m_Extents[next] = extent;
+  m_Current.store(next, std::memory_order_release);
+}
+
+void CFlightRing::CopyIn(uint32_t at, const void* from, size_t size) {
+  const auto* bytes = static_cast<const uint8_t*>(from);
+  const size_t first = size < m_Capacity - at ? size : m_Capacity - at;
+  std::memcpy(m_Bytes.get() + at, bytes, first);
+  if (first < size) std::memcpy(m_Bytes.get(), bytes + first, size - first);
+}
+
+void CFlightRing::CopyOut(uint32_t at, void* to, size_t size) const {
+  auto* bytes = static_cast<uint8_t*>(to);
+  const size_t first = size < m_Capacity - at ? size : m_Capacity - at;
+  std::memcpy(bytes, m_Bytes.get() + at, first);
+  if (first < size) std::memcpy(bytes + first, m_Bytes.get(), size - first);
+}
+
+void CFlightRing::DropOldest(Extent& extent) const {
+  uint8_t head[kRecordFrameHeadSize];
+  CopyOut(extent.tail, head, sizeof head);
+  const size_t size = kRecordFrameHeadSize + FrameHeadWord(head, 12);
+  extent.tail = static_cast<uint32_t>((extent.tail + size) % m_Capacity);
+  extent.used -= static_cast<uint32_t>(size);
+  if (--extent.messages == 0) {
+    extent.spanMs = 0;
+    return;
+  }
+  CopyOut(extent.tail, head, sizeof head);  // the new oldest: its delay leaves the span
+  extent.spanMs -= FrameHeadWord(head, 8);
+}
+
+void CFlightRing::Append(const uint8_t (&head)[kRecordFrameHeadSize], const void* body,
+                         uint32_t length) {
+  const size_t size = kRecordFrameHeadSize + size_t{length};
+  if (m_Frozen.load(std::memory_order_acquire) || size > m_Capacity) return;
+  Extent extent = Current();
+  if (m_Capacity - extent.used < size) {
+    while (m_Capacity - extent.used < size) DropOldest(extent);
+    Publish(extent);  // the dropped frames' bytes are free before they are overwritten
+    if (m_Frozen.load(std::memory_order_acquire)) return;
+  }
+  const uint32_t at = static_cast<uint32_t>((extent.tail + extent.used) % m_Capacity);
+  CopyIn(at, head, sizeof head);
+  if (length > 0) CopyIn(static_cast<uint32_t>((at + sizeof head) % m_Capacity), body, length);
+  if (extent.messages > 0) extent.spanMs += FrameHeadWord(head, 8);
+  ++extent.messages;
+  extent.used += static_cast<uint32_t>(size);
+  Publish(extent);
+}
+
+CFlightRing::Contents CFlightRing::View() const {
+  const Extent extent = Current();
+  Contents contents{{nullptr, nullptr}, {0, 0}, extent.messages, extent.spanMs};
+  if (extent.used == 0) return contents;
+  const size_t first = extent.used < m_Capacity - extent.tail ? extent.used : m_Capacity - extent.tail;
+  contents.part[0] = m_Bytes.get() + extent.tail;
+  contents.size[0] = first;
+  contents.part[1] = m_Bytes.get();
+  contents.size[1] = extent.used - first;
+  return contents;
+}
+
+CFlightRing::Contents CFlightRing::Freeze() {
+  m_Frozen.store(true, std::memory_order_release);
+  return View();
+}
