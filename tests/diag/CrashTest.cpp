@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "modules/steer/SessionReader.h"
 #include "tests/diag/Reporter.h"
 #include "tests/support/GameFolder.h"
 
@@ -26,23 +28,28 @@ bool WaitForFile(const testsupport::GameFolder& folder, const char* name, DWORD 
   return false;
 }
 
-TEST(CrashReport, UnhandledExceptionWritesTheFilesAndStartsTheReporter) {
-  testsupport::GameFolder folder(testsupport::DistFolder());
-  const std::string probe = folder.File("crash_probe.exe");
-  ASSERT_TRUE(CopyFileA(TestBinary("crash_probe.exe").c_str(), probe.c_str(), FALSE));
-
+// Runs the test program name (beside this test) in folder until it ends; its exit code.
+DWORD RunProbe(const testsupport::GameFolder& folder, const char* name) {
+  const std::string probe = folder.File(name);
+  if (!CopyFileA(TestBinary(name).c_str(), probe.c_str(), FALSE)) return 1;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   std::string commandLine = "\"" + probe + "\"";
-  ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                             folder.Path().c_str(), &startup, &process));
-  ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
-  DWORD exitCode = 0;
-  GetExitCodeProcess(process.hProcess, &exitCode);
+  if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.Path().c_str(), &startup, &process))
+    return 1;
+  DWORD exitCode = 1;
+  if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0)
+    GetExitCodeProcess(process.hProcess, &exitCode);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  EXPECT_EQ(exitCode, 0xC0000005u);
+  return exitCode;
+}
+
+TEST(CrashReport, UnhandledExceptionWritesTheFilesAndStartsTheReporter) {
+  testsupport::GameFolder folder(testsupport::DistFolder());
+  EXPECT_EQ(RunProbe(folder, "crash_probe.exe"), 0xC0000005u);
 
   const std::string log = folder.Read("Errorlog.txt");
   EXPECT_NE(log.find("Unhandled exception c0000005"), std::string::npos) << log;
@@ -64,6 +71,31 @@ TEST(CrashReport, UnhandledExceptionWritesTheFilesAndStartsTheReporter) {
   EXPECT_NE(shown.box.text.find("Unhandled exception c0000005"), std::string::npos)
       << shown.box.text;
   EXPECT_TRUE(shown.ended);
+}
+
+TEST(CrashReport, ACrashWhileAMessageIsRecordedLeavesAWellFormedSessionWithoutIt) {
+  testsupport::GameFolder folder(testsupport::DistFolder());
+  EXPECT_EQ(RunProbe(folder, "recording_crash_probe.exe"), 0xC0000005u);
+  crashtest::Reporter reporter(20000);  // started after the session was written; ended unread
+  EXPECT_TRUE(reporter.Started());
+
+  const std::string log = folder.Read("Errorlog.txt");
+  EXPECT_NE(log.find("\r\nSession.zos: 3 messages, 0.5 s\r\n"), std::string::npos) << log;
+  const std::string file = folder.Read("Session.zos");
+  CSessionReader reader(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+  ASSERT_TRUE(reader.Valid()) << file.size() << " bytes";
+  std::vector<std::string> bodies;
+  SessionFrame frame{};
+  while (reader.Next(&frame, nullptr) == CSessionReader::Step::kFrame) {
+    EXPECT_EQ(frame.messageClass, 5u);
+    EXPECT_EQ(frame.messageKind, 2u);
+    EXPECT_EQ(frame.delayMs, 250u);
+    bodies.emplace_back(reinterpret_cast<const char*>(frame.body), frame.length);
+  }
+  EXPECT_EQ(reader.MalformedCount(), 0u);
+  EXPECT_EQ(bodies, (std::vector<std::string>{std::string("first", 6), std::string("second!", 8),
+                                              std::string("the third", 10)}));
+  EXPECT_EQ(file.size(), 8u + 3 * 16 + 6 + 8 + 10);  // nothing of the message cut short
 }
 
 }  // namespace

@@ -160,16 +160,16 @@ std::vector<Played> FramesOf(const std::string& file, uint32_t* totalMs) {
   return frames;
 }
 
-// The one session_*.zos of folder\Log, or empty.
-std::string RecordedSession(const WorldFolder& folder, std::string* name) {
+// The names of the session_*.zos files in folder\Log.
+std::vector<std::string> SessionFiles(const WorldFolder& folder) {
+  std::vector<std::string> names;
   WIN32_FIND_DATAA found{};
   HANDLE find = FindFirstFileA(folder.Path("Log\\session_*.zos").c_str(), &found);
-  if (find == INVALID_HANDLE_VALUE) return "";
-  *name = found.cFileName;
-  const bool more = FindNextFileA(find, &found);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do names.push_back(found.cFileName);
+  while (FindNextFileA(find, &found));
   FindClose(find);
-  EXPECT_FALSE(more) << "one session file";
-  return worldtest::ReadText(folder.Path("Log\\" + *name));
+  return names;
 }
 
 class RecordingWorld : public ::testing::Test {
@@ -200,6 +200,8 @@ class RecordingWorld : public ::testing::Test {
 TEST_F(RecordingWorld, RecordWritesEveryMessageTheReceiversWereGivenAndTheRingKeepsTheLast) {
   WorldFolder folder("record");
   folder.MakeFolder("Log");
+  for (const std::string& name : SessionFiles(folder))
+    DeleteFileA(folder.Path("Log\\" + name).c_str());  // a run before this one
   CSessionWriter session;
   const std::vector<uint8_t> hero = Context(5, 8, 1, 700, 600, 1, "Hero");
   const std::vector<uint8_t> wolf = Context(6, 8, 2, 720, 610, 1, "Wolf");
@@ -214,10 +216,11 @@ TEST_F(RecordingWorld, RecordWritesEveryMessageTheReceiversWereGivenAndTheRingKe
 
   const std::vector<Played> delivered = {
       {5, 1, hero}, {5, 2, wolf}, {5, 5, walk.bytes}, {5, 5, {1, 2, 3}}};
-  std::string name;
+  const std::vector<std::string> names = SessionFiles(folder);
+  ASSERT_EQ(names.size(), 1u);
   uint32_t totalMs = 0;
-  EXPECT_EQ(FramesOf(RecordedSession(folder, &name), &totalMs), delivered);
-  EXPECT_EQ(name.size(), std::string("session_MMDDhhmmss.zos").size()) << name;
+  EXPECT_EQ(FramesOf(worldtest::ReadText(folder.Path("Log\\" + names[0])), &totalMs), delivered);
+  EXPECT_EQ(names[0].size(), std::string("session_MMDDhhmmss.zos").size()) << names[0];
   EXPECT_LT(totalMs, 5000u);
   EXPECT_EQ(world.Things().Count(), 2u);  // the world as without the recorder
 
