@@ -2,6 +2,7 @@
 // ring should hold; its bytes read back as a session by Steer's reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <random>
 #include <vector>
@@ -51,13 +52,17 @@ bool Same(const std::vector<Frame>& a, const std::deque<Frame>& b) {
   return true;
 }
 
-// What the ring should keep: the newest frames that fit, a too-large frame never.
+// What the ring should keep: the newest frames that fit, a too-large frame never; a frame that
+// does not fit makes room for itself or a sixty-fourth of the ring, whichever is more.
 void Model(std::deque<Frame>& kept, size_t& used, size_t capacity, const Frame& frame) {
   const size_t size = 16 + frame.body.size();
   if (size > capacity) return;
-  while (capacity - used < size) {
-    used -= 16 + kept.front().body.size();
-    kept.pop_front();
+  if (capacity - used < size) {
+    const size_t room = std::max(size, capacity / 64);
+    while (capacity - used < room) {
+      used -= 16 + kept.front().body.size();
+      kept.pop_front();
+    }
   }
   kept.push_back(frame);
   used += size;

@@ -2,9 +2,27 @@
 
 #include <cstring>
 
-CFlightRing::CFlightRing(size_t capacityBytes)
-    : m_Bytes(capacityBytes > 0 ? new uint8_t[capacityBytes] : nullptr),
-      m_Capacity(capacityBytes) {}
+namespace {
+
+// Room made at once when the ring is full: the oldest frames go in one sweep over their heads
+// (read in order), not one frame for every frame added.
+constexpr size_t kSweepDivisor = 64;
+
+}  // namespace
+
+CFlightRing::CFlightRing(size_t capacityBytes) { Allocate(capacityBytes); }
+
+void CFlightRing::Allocate(size_t capacityBytes) {
+  m_Bytes.reset(capacityBytes > 0 ? new uint8_t[capacityBytes] : nullptr);
+  m_Capacity = capacityBytes;
+  m_Extents[0] = m_Extents[1] = Extent{};
+  m_Current.store(0, std::memory_order_release);
+  m_Frozen.store(false, std::memory_order_release);
+}
+
+uint32_t CFlightRing::Wrap(size_t offset) const {
+  return static_cast<uint32_t>(offset >= m_Capacity ? offset - m_Capacity : offset);
+}
 
 void CFlightRing::Publish(const Extent& extent) {
   const uint32_t next = 1 - m_Current.load(std::memory_order_relaxed);
@@ -30,7 +48,7 @@ void CFlightRing::DropOldest(Extent& extent) const {
   uint8_t head[kRecordFrameHeadSize];
   CopyOut(extent.tail, head, sizeof head);
   const size_t size = kRecordFrameHeadSize + FrameHeadWord(head, 12);
-  extent.tail = static_cast<uint32_t>((extent.tail + size) % m_Capacity);
+  extent.tail = Wrap(extent.tail + size);
   extent.used -= static_cast<uint32_t>(size);
   if (--extent.messages == 0) {
     extent.spanMs = 0;
@@ -46,13 +64,19 @@ void CFlightRing::Append(const uint8_t (&head)[kRecordFrameHeadSize], const void
   if (m_Frozen.load(std::memory_order_acquire) || size > m_Capacity) return;
   Extent extent = Current();
   if (m_Capacity - extent.used < size) {
-    while (m_Capacity - extent.used < size) DropOldest(extent);
+    const size_t room = size > m_Capacity / kSweepDivisor ? size : m_Capacity / kSweepDivisor;
+    while (m_Capacity - extent.used < room && extent.messages > 0) DropOldest(extent);
     Publish(extent);  // the dropped frames' bytes are free before they are overwritten
     if (m_Frozen.load(std::memory_order_acquire)) return;
   }
-  const uint32_t at = static_cast<uint32_t>((extent.tail + extent.used) % m_Capacity);
-  CopyIn(at, head, sizeof head);
-  if (length > 0) CopyIn(static_cast<uint32_t>((at + sizeof head) % m_Capacity), body, length);
+  const uint32_t at = Wrap(size_t{extent.tail} + extent.used);
+  if (m_Capacity - at >= size) {  // the usual case: the frame does not wrap
+    std::memcpy(m_Bytes.get() + at, head, sizeof head);
+    if (length > 0) std::memcpy(m_Bytes.get() + at + sizeof head, body, length);
+  } else {
+    CopyIn(at, head, sizeof head);
+    if (length > 0) CopyIn(Wrap(at + sizeof head), body, length);
+  }
   if (extent.messages > 0) extent.spanMs += FrameHeadWord(head, 8);
   ++extent.messages;
   extent.used += static_cast<uint32_t>(size);

@@ -1,6 +1,7 @@
 // The flight recorder's memory: the last session frames (head and body), oldest first, in one
 // fixed block of bytes allocated when the ring is made; appending never allocates. Frames are
-// whole: the oldest are dropped to make room, and one larger than the whole ring is not kept.
+// whole: when a frame does not fit, the oldest are dropped until a sixty-fourth of the ring (or
+// the frame, when larger) is free; a frame larger than the whole ring is not kept.
 // Appends come from one thread; a crash handler on any thread reads what Freeze shows, without
 // heap or locks: the ring publishes its extent only after a frame is complete, so a frame being
 // written when the crash comes is left out. Portable.
@@ -28,6 +29,8 @@ class CFlightRing {
   CFlightRing(const CFlightRing&) = delete;
   CFlightRing& operator=(const CFlightRing&) = delete;
 
+  // Takes capacityBytes of memory in place of what the ring had; the ring is then empty.
+  void Allocate(size_t capacityBytes);
   size_t Capacity() const { return m_Capacity; }
   // Appends one frame: its encoded head and length bytes of body (copied). Not after Freeze.
   void Append(const uint8_t (&head)[kRecordFrameHeadSize], const void* body, uint32_t length);
@@ -45,6 +48,7 @@ class CFlightRing {
     uint32_t spanMs;    // the delays of every frame after the oldest
   };
 
+  uint32_t Wrap(size_t offset) const;  // offset (below twice the capacity) inside the ring
   const Extent& Current() const { return m_Extents[m_Current.load(std::memory_order_acquire)]; }
   void Publish(const Extent& extent);
   void DropOldest(Extent& extent) const;
@@ -52,7 +56,7 @@ class CFlightRing {
   void CopyOut(uint32_t at, void* to, size_t size) const;
 
   std::unique_ptr<uint8_t[]> m_Bytes;
-  size_t m_Capacity;
+  size_t m_Capacity = 0;
   Extent m_Extents[2] = {};
   std::atomic<uint32_t> m_Current{0};
   std::atomic<bool> m_Frozen{false};

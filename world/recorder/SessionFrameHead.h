@@ -29,12 +29,17 @@ static_assert(offsetof(RecordFrameHead, messageClass) == 2 &&
                   offsetof(RecordFrameHead, delayMs) == 8 && offsetof(RecordFrameHead, length) == 12,
               "frame head offsets");
 
-// Writes the head of one frame into out.
+// Writes the head of one frame into out, little-endian.
 inline void EncodeFrameHead(uint16_t messageClass, uint16_t messageKind, uint32_t delayMs,
                             uint32_t length, uint8_t (&out)[kRecordFrameHeadSize]) {
   const uint32_t words[4] = {kRecordFrameMarker | (uint32_t{messageClass} << 16),
                              messageKind, delayMs, length};
-  for (size_t i = 0; i < 16; ++i) out[i] = static_cast<uint8_t>(words[i / 4] >> (8 * (i % 4)));
+  for (size_t word = 0; word < 4; ++word) {
+    out[4 * word] = static_cast<uint8_t>(words[word]);
+    out[4 * word + 1] = static_cast<uint8_t>(words[word] >> 8);
+    out[4 * word + 2] = static_cast<uint8_t>(words[word] >> 16);
+    out[4 * word + 3] = static_cast<uint8_t>(words[word] >> 24);
+  }
 }
 
 // The delay and body length fields of an encoded head.

@@ -5,10 +5,10 @@
 #include "world/recorder/SessionSink.h"
 
 CSessionRecorder::CSessionRecorder(IWorldServices& services)
-    : m_Services(services), m_Flight(new CFlightRing(0)) {}
+    : m_Services(services) {}
 
 void CSessionRecorder::Start(size_t flightBytes, ISessionSink* sink) {
-  m_Flight.reset(new CFlightRing(flightBytes));
+  m_Flight.Allocate(flightBytes);
   m_Sink = sink;
   m_LastTick = m_Services.TickCount();
 }
@@ -21,7 +21,7 @@ void CSessionRecorder::Record(uint16_t messageClass, uint16_t messageKind, const
   uint8_t head[kRecordFrameHeadSize];
   EncodeFrameHead(messageClass, messageKind, now - m_LastTick, length, head);
   m_LastTick = now;
-  m_Flight->Append(head, buffer, length);
+  m_Flight.Append(head, buffer, length);
   if (m_Sink != nullptr && !m_Sink->Write(head, buffer, length)) {
     LogMessage(m_Services.Trace(), "Session recording stopped: %s cannot be written",
                m_Sink->Name());

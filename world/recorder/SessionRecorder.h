@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "world/recorder/FlightRing.h"
 
@@ -25,13 +24,13 @@ class CSessionRecorder {
   // Records one message (buffer may be null: an empty body).
   void Record(uint16_t messageClass, uint16_t messageKind, const void* buffer, uint32_t length);
 
-  CFlightRing& Flight() { return *m_Flight; }
-  const CFlightRing& Flight() const { return *m_Flight; }
+  CFlightRing& Flight() { return m_Flight; }
+  const CFlightRing& Flight() const { return m_Flight; }
   bool Recording() const { return m_Sink != nullptr; }
 
  private:
   IWorldServices& m_Services;
-  std::unique_ptr<CFlightRing> m_Flight;
+  CFlightRing m_Flight{0};
   ISessionSink* m_Sink = nullptr;
   uint32_t m_LastTick = 0;
 };
