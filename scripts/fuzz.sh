@@ -30,9 +30,10 @@ seed "$out/corpus/script" cat "$root"/tests/modules/depot/fixtures/*.scp "$root"
      "$root"/data/Scp/*.scp "$root"/data/Update/*.scp
 seed "$out/corpus/receivers" cat "$out"/seeds/sample.zos
 seed "$out/corpus/session" cat "$out"/seeds/sample.zos
+seed "$out/corpus/recorder" cat "$out"/seeds/sample.zos
 
 status=0
-for target in cse csv script receivers session; do
+for target in cse csv script receivers session recorder; do
   log="$out/fuzz_$target.log"
   echo "fuzz_$target: ${seconds}s"
   if ! (cd "$out" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
