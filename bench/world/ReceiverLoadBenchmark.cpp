@@ -354,9 +354,10 @@ int main(int argc, char** argv) {
   for (const RateReporter::Recorded& r : reporter.recorded)
     if (reporter.receiverSeconds > 0 && r.seconds > 0)
       std::printf("recorded (ring %d KB) / plain receivers' throughput = %.3f (goal: at least "
-                  "0.95); allocations a message: %.4f recorded, %.4f plain (goal: none added); "
-                  "ring: %.0f bytes taken for %d KB (goal: exactly)\n",
-                  r.ringKB, reporter.receiverSeconds / r.seconds, r.allocations,
+                  "0.95), %.1f ns more a message; allocations a message: %.4f recorded, %.4f "
+                  "plain (goal: none added); ring: %.0f bytes taken for %d KB (goal: exactly)\n",
+                  r.ringKB, reporter.receiverSeconds / r.seconds,
+                  (r.seconds - reporter.receiverSeconds) / kMessages * 1e9, r.allocations,
                   reporter.plainAllocations, r.ringBytes, r.ringKB);
   if (reporter.mapSeconds > 0)
     std::printf("registry Find / std::unordered_map find = %.2f (%.1f ns vs %.1f ns a lookup)\n",
