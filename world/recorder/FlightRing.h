@@ -45,12 +45,14 @@ class CFlightRing {
     uint32_t tail;      // offset of the oldest frame
     uint32_t used;      // bytes of whole frames from tail on
     uint32_t messages;  // frames in the ring
-    uint32_t spanMs;    // the delays of every frame after the oldest
+    uint32_t delaySum;  // the delays of every frame in the ring
   };
 
   uint32_t Wrap(size_t offset) const;  // offset (below twice the capacity) inside the ring
   const Extent& Current() const { return m_Extents[m_Current.load(std::memory_order_acquire)]; }
   void Publish(const Extent& extent);
+  // Asks the processor for the next line of bytes the next sweep from tail will read.
+  void PrefetchSweep(uint32_t tail);
   void DropOldest(Extent& extent) const;
   void CopyIn(uint32_t at, const void* from, size_t size);
   void CopyOut(uint32_t at, void* to, size_t size) const;
@@ -60,4 +62,5 @@ class CFlightRing {
   Extent m_Extents[2] = {};
   std::atomic<uint32_t> m_Current{0};
   std::atomic<bool> m_Frozen{false};
+  size_t m_Ahead = 0;  // bytes after the tail asked for since the last sweep
 };

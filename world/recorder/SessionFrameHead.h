@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 constexpr uint16_t kRecordFrameMarker = 0x5346;
 constexpr uint32_t kRecordMaxBody = 65536;
@@ -29,21 +30,33 @@ static_assert(offsetof(RecordFrameHead, messageClass) == 2 &&
                   offsetof(RecordFrameHead, delayMs) == 8 && offsetof(RecordFrameHead, length) == 12,
               "frame head offsets");
 
-// Writes the head of one frame into out, little-endian.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+constexpr bool kRecordHostLittleEndian = true;
+#else
+constexpr bool kRecordHostLittleEndian = false;
+#endif
+
+// Writes the head of one frame into out, little-endian (whole words on a little-endian host:
+// the ring reads them back as words).
 inline void EncodeFrameHead(uint16_t messageClass, uint16_t messageKind, uint32_t delayMs,
                             uint32_t length, uint8_t (&out)[kRecordFrameHeadSize]) {
   const uint32_t words[4] = {kRecordFrameMarker | (uint32_t{messageClass} << 16),
                              messageKind, delayMs, length};
-  for (size_t word = 0; word < 4; ++word) {
-    out[4 * word] = static_cast<uint8_t>(words[word]);
-    out[4 * word + 1] = static_cast<uint8_t>(words[word] >> 8);
-    out[4 * word + 2] = static_cast<uint8_t>(words[word] >> 16);
-    out[4 * word + 3] = static_cast<uint8_t>(words[word] >> 24);
+  if (kRecordHostLittleEndian) {
+    std::memcpy(out, words, sizeof words);
+    return;
   }
+  for (size_t i = 0; i < kRecordFrameHeadSize; ++i)
+    out[i] = static_cast<uint8_t>(words[i / 4] >> (8 * (i % 4)));
 }
 
-// The delay and body length fields of an encoded head.
+// The 32-bit field at offset of an encoded head (8: the delay, 12: the body length).
 inline uint32_t FrameHeadWord(const uint8_t* head, size_t offset) {
+  if (kRecordHostLittleEndian) {
+    uint32_t word = 0;
+    std::memcpy(&word, head + offset, sizeof word);
+    return word;
+  }
   return uint32_t{head[offset]} | (uint32_t{head[offset + 1]} << 8) |
          (uint32_t{head[offset + 2]} << 16) | (uint32_t{head[offset + 3]} << 24);
 }
