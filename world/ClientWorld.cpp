@@ -53,7 +53,6 @@ void CClientWorld::StartRecording() {
       LogMessage(m_Services.Trace(), "Session recording stopped: %s cannot be written",
                  m_SessionFile.Name());
   }
-  WithdrawFlightRing(&m_Recorder.Flight());
   m_Recorder.Start(flightKB > 0 ? static_cast<size_t>(flightKB) * 1024 : 0, sink);
   PublishFlightRing(&m_Recorder.Flight());
 }

@@ -269,6 +269,9 @@ TEST(GameDiagnostics, CrashFromOutsideIsReportedAndEndsTheGame) {
   // Session.zos: every message the receivers were given from the first map change on, whole;
   // Steer's player takes it.
   const std::string file = folder.Read("Session.zos");
+  // Kept for the checks that worldgen reads it (tests/diag/CMakeLists.txt).
+  DeleteFileA(ZO_CRASH_SESSION_COPY);
+  EXPECT_TRUE(CopyFileA(folder.File("Session.zos").c_str(), ZO_CRASH_SESSION_COPY, FALSE));
   CSessionPlayer player(std::vector<uint8_t>(file.begin(), file.end()), nullptr);
   ASSERT_TRUE(player.Valid()) << file.size() << " bytes";
   CountingReceiver receivers[5];
