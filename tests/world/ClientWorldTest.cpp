@@ -236,6 +236,18 @@ TEST_F(RecordingWorld, RecordWritesEveryMessageTheReceiversWereGivenAndTheRingKe
   EXPECT_EQ(contents.messages, 4u);
 }
 
+TEST_F(RecordingWorld, FlightKBZeroKeepsNoRingAndTheWorldGoesOn) {
+  WorldFolder folder("record-no-ring");
+  CSessionWriter session;
+  session.Frame(5, 2, 0, Context(11, 12, 3, 50, 60, 1, "Gate"));
+  Play(folder, session, "[Session]\r\nFile=rec.zos\r\nFlightKB=0\r\n");
+  EXPECT_EQ(world.Things().Count(), 1u);
+  EXPECT_EQ(world.Recorder().Flight().Capacity(), 0u);
+  EXPECT_EQ(world.Recorder().Flight().View().messages, 0u);
+  EXPECT_FALSE(world.Recorder().Recording());
+  EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(RecordingWorld, WithoutALogFolderTheRecordingStopsWithOneLineAndTheWorldGoesOn) {
   WorldFolder folder("record-no-log");
   RemoveDirectoryA(folder.Path("Log").c_str());

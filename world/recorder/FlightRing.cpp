@@ -1,6 +1,7 @@
 #include "world/recorder/FlightRing.h"
 
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -17,8 +18,8 @@ constexpr size_t kPrefetchFrom = 4096;  // rings smaller than this stay in the c
 CFlightRing::CFlightRing(size_t capacityBytes) { Allocate(capacityBytes); }
 
 void CFlightRing::Allocate(size_t capacityBytes) {
-  m_Bytes.reset(capacityBytes > 0 ? new uint8_t[capacityBytes] : nullptr);
-  m_Capacity = capacityBytes;
+  m_Bytes.reset(capacityBytes > 0 ? new (std::nothrow) uint8_t[capacityBytes] : nullptr);
+  m_Capacity = m_Bytes != nullptr ? capacityBytes : 0;
   m_Extents[0] = m_Extents[1] = Extent{};
   m_Ahead = 0;
   m_Current.store(0, std::memory_order_release);

@@ -29,7 +29,8 @@ class CFlightRing {
   CFlightRing(const CFlightRing&) = delete;
   CFlightRing& operator=(const CFlightRing&) = delete;
 
-  // Takes capacityBytes of memory in place of what the ring had; the ring is then empty.
+  // Takes capacityBytes of memory in place of what the ring had (none, keeping nothing, when
+  // the system has not that much); the ring is then empty.
   void Allocate(size_t capacityBytes);
   size_t Capacity() const { return m_Capacity; }
   // Appends one frame: its encoded head and length bytes of body (copied). Not after Freeze.
