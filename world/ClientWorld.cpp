@@ -42,8 +42,8 @@ int32_t CClientWorld::GetCurrentMapId() { return TheMapViewHelper().CurrentMapId
 ITerrainView* CClientWorld::GetMapView() { return TheGlobal().MapView(); }
 
 void CClientWorld::StartRecording() {
-  const int flightKB =
-      static_cast<int>(GetPrivateProfileIntA(kSessionSection, "FlightKB", kDefaultFlightKB, kConfigFile));
+  const int flightKB = static_cast<int>(
+      GetPrivateProfileIntA(kSessionSection, "FlightKB", kDefaultFlightKB, kConfigFile));
   const bool whole = GetPrivateProfileIntA(kSessionSection, "Record", 0, kConfigFile) != 0;
   ISessionSink* sink = nullptr;
   if (whole) {
