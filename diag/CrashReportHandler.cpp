@@ -8,6 +8,9 @@
 #include "host/Global.h"
 #include "sdk/IGameApp.h"
 #include "sdk/IPlayer.h"
+#include "world/recorder/FlightRing.h"
+#include "world/recorder/PublishedFlightRing.h"
+#include "world/recorder/SessionFrameHead.h"
 
 namespace {
 
@@ -33,10 +36,49 @@ const char* FileNameOf(const char* path) {
 IGameApp* RegistryGameApp() { return TheGlobal().GameAppInterface(); }
 IPlayer* RegistryPlayer() { return TheGlobal().Player(); }
 
+// Appends text to line at *at (line holds size bytes; it stays terminated).
+void Put(char* line, size_t size, size_t* at, const char* text) {
+  for (; *text != '\0' && *at + 1 < size; ++text) line[(*at)++] = *text;
+  line[*at] = '\0';
+}
+
+// Appends the decimal digits of value; as Put. No runtime formatting on a crashing thread.
+void PutNumber(char* line, size_t size, size_t* at, uint32_t value) {
+  char digits[11];
+  size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  char text[11];
+  for (size_t i = 0; i < count; ++i) text[i] = digits[count - 1 - i];
+  text[count] = '\0';
+  Put(line, size, at, text);
+}
+
+// Writes size bytes; false when they were not all written.
+bool WriteAll(HANDLE file, const void* bytes, size_t size) {
+  DWORD written = 0;
+  return size == 0 ||
+         (WriteFile(file, bytes, static_cast<DWORD>(size), &written, nullptr) && written == size);
+}
+
+// The session file of the frames in contents; false when it could not be written whole.
+bool WriteSessionFile(const char* path, const CFlightRing::Contents& contents) {
+  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool whole = WriteAll(file, kRecordFileHeader, sizeof kRecordFileHeader) &&
+                     WriteAll(file, contents.part[0], contents.size[0]) &&
+                     WriteAll(file, contents.part[1], contents.size[1]);
+  CloseHandle(file);
+  return whole;
+}
+
 }  // namespace
 
 CCrashReportHandler& TheCrashReportHandler() {
-  static CCrashReportHandler handler({RegistryGameApp, RegistryPlayer});
+  static CCrashReportHandler handler({RegistryGameApp, RegistryPlayer, PublishedFlightRing});
   return handler;
 }
 
@@ -61,10 +103,35 @@ void CCrashReportHandler::SetupFiles(IDumpWriter* writer) {
 }
 
 void CCrashReportHandler::AddInfo(IDumpWriter* writer, int) {
+  if (writer == nullptr) return;
   char title[kTextBytes];
-  if (writer == nullptr || !TitleText(title)) return;
-  writer->AddText(title);
-  if (const char* player = PlayerText()) writer->AddText(player);
+  if (TitleText(title)) {
+    writer->AddText(title);
+    if (const char* player = PlayerText()) writer->AddText(player);
+  }
+  AddFlightSession(writer);
+}
+
+void CCrashReportHandler::AddFlightSession(IDumpWriter* writer) const {
+  CFlightRing* ring = m_Sources.flight != nullptr ? m_Sources.flight() : nullptr;
+  if (ring == nullptr || ring->Capacity() == 0) return;
+  const CFlightRing::Contents contents = ring->Freeze();
+  char line[96];
+  size_t at = 0;
+  Put(line, sizeof line, &at, kCrashSessionFile);
+  if (!WriteSessionFile(kCrashSessionFile, contents)) {
+    Put(line, sizeof line, &at, ": could not be written");
+    writer->AddText(line);
+    return;
+  }
+  Put(line, sizeof line, &at, ": ");
+  PutNumber(line, sizeof line, &at, contents.messages);
+  Put(line, sizeof line, &at, " messages, ");
+  PutNumber(line, sizeof line, &at, contents.spanMs / 1000);
+  Put(line, sizeof line, &at, ".");
+  PutNumber(line, sizeof line, &at, contents.spanMs % 1000 / 100);
+  Put(line, sizeof line, &at, " s");
+  writer->AddText(line);
 }
 
 void CCrashReportHandler::BuildCommandLine(const char* modulePath, IDumpWriter* writer,

@@ -6,14 +6,19 @@
 
 #include "sdk/IWreck.h"
 
+class CFlightRing;
 class IGameApp;
 class IPlayer;
 
 // Where the handler finds the game's context at the moment of a crash.
 struct CrashContextSources {
-  IGameApp* (*gameApp)();  // the registry's game application, or null
-  IPlayer* (*player)();    // the registry's player object, or null
+  IGameApp* (*gameApp)();   // the registry's game application, or null
+  IPlayer* (*player)();     // the registry's player object, or null
+  CFlightRing* (*flight)();  // the world's flight ring, or null
 };
+
+// The flight ring's session file, beside the error log and the dump.
+constexpr char kCrashSessionFile[] = "Session.zos";
 
 // Room for the reporter's whole command line: the fixed words, a program name of up to
 // MAX_PATH characters and the details (at most 255 characters), each in double quotes.
@@ -24,6 +29,8 @@ class CCrashReportHandler final : public ICrashReportHandler {
   explicit CCrashReportHandler(const CrashContextSources& sources) : m_Sources(sources) {}
 
   void SetupFiles(IDumpWriter* writer) override;
+  // The game's context lines, then the flight ring written as Session.zos (before the
+  // reporter starts) and named with its messages and seconds in one more line.
   void AddInfo(IDumpWriter* writer, int unused) override;
   int LaunchMishap(IDumpWriter* writer, void* context) override;
 
@@ -36,6 +43,9 @@ class CCrashReportHandler final : public ICrashReportHandler {
   bool TitleText(char (&out)[256]) const;
   // The player's text; null without a player (or when it has none).
   const char* PlayerText() const;
+  // Writes the frozen flight ring as a session file and adds its line; nothing without a ring
+  // or when the ring keeps nothing. No heap and no lock.
+  void AddFlightSession(IDumpWriter* writer) const;
 
   CrashContextSources m_Sources;
 };

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets (clang, ASan, UBSan) in build/fuzz and runs each for a bounded
 # time, seeded with the test fixtures, the sample data and the generated art. Fails on any
 # crash, leak or sanitizer report. Usage: scripts/fuzz.sh [seconds per target]
-# (default: 20 for the table, script and world targets, 15 for the file readers of images and
+# (default: 20 for the table, script and world targets (the recorder's too), 15 for the file readers of images and
 # maps, the Beings payloads and the skin outlines)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -33,6 +33,7 @@ seed "$out/corpus/script" cat "$root"/tests/modules/depot/fixtures/*.scp "$root"
 seed "$out/corpus/receivers" cat "$out"/seeds/sample.zos
 seed "$out/corpus/session" cat "$out"/seeds/sample.zos
 seed "$out/corpus/beings" cat "$out"/seeds/sample.zos
+seed "$out/corpus/recorder" cat "$out"/seeds/sample.zos
 # Image seeds of at most 16 KB (the tiles, the cursor, a PNG): a larger picture only slows the
 # decoder down without reaching more of it.
 seed "$out/corpus/image" cat $(find "$out"/seeds/grd "$out"/seeds/art "$root"/fuzz/seeds \
@@ -62,6 +63,7 @@ csv 20 16384
 script 20 16384
 receivers 20 16384
 session 20 16384
+recorder 20 16384
 beings 15 16384
 image 15 16384
 terrain 15 262144

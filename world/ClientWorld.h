@@ -12,6 +12,9 @@
 #include "world/receivers/ContextDataReceivers.h"
 #include "world/receivers/CountFeeDataReceiver.h"
 #include "world/receivers/MainActionDataReceiver.h"
+#include "world/recorder/RecordingReceiver.h"
+#include "world/recorder/SessionLogFile.h"
+#include "world/recorder/SessionRecorder.h"
 
 class IWorldServices;
 
@@ -26,11 +29,14 @@ class CClientWorld final : public IClientWorld {
   static constexpr int32_t kMessageClass = 5;
   static constexpr int32_t kEventClass = 2;
   static constexpr int32_t kEventKind = 13;
+  // config.ini [Session] FlightKB: the flight ring's size in KB.
+  static constexpr int kDefaultFlightKB = 4096;
 
   // The program's world: its receivers reach the registry (world/RegistryWorldServices.cpp).
   CClientWorld();
   // A world whose receivers use services (tests).
   explicit CClientWorld(IWorldServices& services);
+  ~CClientWorld();
   CClientWorld(const CClientWorld&) = delete;
   CClientWorld& operator=(const CClientWorld&) = delete;
 
@@ -40,14 +46,18 @@ class CClientWorld final : public IClientWorld {
   int32_t GetCurrentMapId() override;
   ITerrainView* GetMapView() override;
 
-  // Called once by CGameApp::InitGame (start-up step "game world"): registers the five
-  // receivers with the registry's input module and the listener with its event server.
-  // Always 1.
+  // Called once by CGameApp::InitGame (start-up step "game world"): starts the recorder as
+  // config.ini [Session] asks (FlightKB, Record), registers the five receivers, each behind
+  // its recording wrapper, with the registry's input module and the listener with its event
+  // server. Always 1.
   int Create();
 
   CThingRegistry& Things() { return m_Things; }
+  CSessionRecorder& Recorder() { return m_Recorder; }
 
  private:
+  void StartRecording();
+
   CThingRegistry m_Things;
   CMainActionDataReceiver m_MainAction;
   CPrivateContextDataReceiver m_PrivateContext;
@@ -55,4 +65,12 @@ class CClientWorld final : public IClientWorld {
   CChangeMapDataReceiver m_ChangeMap;
   CWorldEventListener m_Listener;
   CCountFeeDataReceiver m_CountFee;
+  IWorldServices& m_Services;
+  CSessionRecorder m_Recorder;
+  CSessionLogFile m_SessionFile;
+  CRecordingReceiver m_RecordedMainAction;
+  CRecordingReceiver m_RecordedPrivateContext;
+  CRecordingReceiver m_RecordedPublicContext;
+  CRecordingReceiver m_RecordedChangeMap;
+  CRecordingReceiver m_RecordedCountFee;
 };

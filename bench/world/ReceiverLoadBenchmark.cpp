@@ -1,12 +1,17 @@
 // The world's receivers under load: 1,000,000 messages (10 % of them too short) over 10,000
 // filed things, counted so that no message is lost and every malformed one is refused with its
-// buffer-size line; and the thing registry's Find beside a plain std::unordered_map holding the
-// same things (its baseline). Prints the receivers' throughput and the lookup ratio at the end.
+// buffer-size line; the same messages through the recording wrappers with the default flight
+// ring (4096 KB), their throughput against the plain receivers' and the heap allocations per
+// message counted; and the thing registry's Find beside a plain std::unordered_map holding the
+// same things (its baseline). Prints the throughputs and ratios at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -21,12 +26,31 @@
 #include "world/receivers/ContextDataReceivers.h"
 #include "world/receivers/CountFeeDataReceiver.h"
 #include "world/receivers/MainActionDataReceiver.h"
+#include "world/recorder/RecordingReceiver.h"
+#include "world/recorder/SessionRecorder.h"
+
+// Every allocation of the process is counted, with its bytes.
+std::atomic<uint64_t> g_Allocations{0};
+std::atomic<uint64_t> g_AllocatedBytes{0};
+
+void* operator new(size_t size) {
+  ++g_Allocations;
+  g_AllocatedBytes += size;
+  if (void* p = std::malloc(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
 constexpr size_t kMessages = 1000000;
 constexpr size_t kThings = 10000;
 constexpr size_t kLookups = 1000000;
+constexpr size_t kFlightBytes = 4096 * 1024;  // the default [Session] FlightKB
 
 // A thing that counts what reaches it.
 class CountingThing final : public IThing {
@@ -113,6 +137,7 @@ struct Message {
   IDataReceiver* receiver;
   std::vector<uint8_t> body;
   bool malformed;
+  IDataReceiver* recorded = nullptr;  // the same receiver behind its recording wrapper
 };
 
 // Things' uids: low halves that climb by 7 (so that the low 10 bits spread), high halves that
@@ -139,8 +164,23 @@ struct World {
   CPublicContextDataReceiver publicContext{services};
   CChangeMapDataReceiver changeMap{services};
   CCountFeeDataReceiver countFee{services};
+  CSessionRecorder recorder{services};
+  CRecordingReceiver recordedMainAction{mainAction, 5, 5, recorder};
+  CRecordingReceiver recordedPrivateContext{privateContext, 5, 1, recorder};
+  CRecordingReceiver recordedPublicContext{publicContext, 5, 2, recorder};
+  CRecordingReceiver recordedChangeMap{changeMap, 5, 4, recorder};
+  CRecordingReceiver recordedCountFee{countFee, 5, 11, recorder};
   std::vector<Message> messages;
   size_t malformed = 0;
+  uint64_t ringAllocatedBytes = 0;  // what the last start of the recorder took from the heap
+
+  IDataReceiver* RecordedOf(IDataReceiver* receiver) {
+    if (receiver == &mainAction) return &recordedMainAction;
+    if (receiver == &privateContext) return &recordedPrivateContext;
+    if (receiver == &publicContext) return &recordedPublicContext;
+    if (receiver == &changeMap) return &recordedChangeMap;
+    return &recordedCountFee;
+  }
 
   World() {
     std::vector<uint8_t> ctx;
@@ -180,6 +220,7 @@ struct World {
         m.receiver = &countFee;
         m.body.assign(140, 'n');
       }
+      m.recorded = RecordedOf(m.receiver);
       messages.push_back(std::move(m));
     }
   }
@@ -190,26 +231,47 @@ World& TheWorld() {
   return world;
 }
 
-void BM_Receivers(benchmark::State& state) {
+// Delivers every message, plain or through the recording wrappers; counts the heap
+// allocations made while delivering.
+void DeliverAll(benchmark::State& state, bool recorded) {
   World& world = TheWorld();
-  uint64_t handled = 0, refused = 0;
+  uint64_t handled = 0, refused = 0, allocations = 0;
   for (auto _ : state) {
     handled = refused = 0;
     world.services.log.sizeErrors = 0;
+    const uint64_t before = g_Allocations;
     for (const Message& m : world.messages) {
-      if (m.receiver->OnReceived(m.body.data(), static_cast<uint32_t>(m.body.size())) != 0)
+      IDataReceiver* receiver = recorded ? m.recorded : m.receiver;
+      if (receiver->OnReceived(m.body.data(), static_cast<uint32_t>(m.body.size())) != 0)
         ++handled;
       else
         ++refused;
     }
+    allocations += g_Allocations - before;
   }
   const bool exact = handled == kMessages - world.malformed && refused == world.malformed &&
                      world.services.log.sizeErrors == world.malformed &&
                      world.services.log.otherLines == 0 && world.registry.Count() == kThings;
   if (!exact) state.SkipWithError("messages lost or refused without their line");
+  if (recorded && world.recorder.Flight().View().messages == 0)
+    state.SkipWithError("nothing recorded");
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kMessages));
   state.counters["malformed"] = static_cast<double>(world.malformed);
   state.counters["refused_lines"] = static_cast<double>(world.services.log.sizeErrors);
+  state.counters["allocs_per_msg"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations() * kMessages);
+}
+
+void BM_Receivers(benchmark::State& state) { DeliverAll(state, false); }
+
+// Argument: the flight ring's size in KB.
+void BM_ReceiversRecorded(benchmark::State& state) {
+  World& world = TheWorld();
+  const uint64_t before = g_AllocatedBytes;
+  world.recorder.Start(static_cast<size_t>(state.range(0)) * 1024, nullptr);
+  world.ringAllocatedBytes = g_AllocatedBytes - before;
+  DeliverAll(state, true);
+  state.counters["ring_bytes"] = static_cast<double>(world.ringAllocatedBytes);
 }
 
 std::vector<uint64_t> LookupOrder() {
@@ -241,6 +303,8 @@ void BM_UnorderedMapFind(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Receivers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ReceiversRecorded)->Arg(64)->Arg(512)->Arg(kFlightBytes / 1024)
+    ->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_RegistryFind)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnorderedMapFind)->Unit(benchmark::kMillisecond);
 
@@ -253,12 +317,25 @@ class RateReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred) failed = true;
       const double seconds = run.GetAdjustedRealTime() / 1e3;  // ms per iteration
       const std::string name = run.benchmark_name();
-      if (name.rfind("BM_Receivers", 0) == 0) receiverSeconds = seconds;
+      if (name.rfind("BM_ReceiversRecorded", 0) == 0) {
+        const int kb = std::atoi(name.c_str() + std::strlen("BM_ReceiversRecorded/"));
+        recorded.push_back({kb, seconds, run.counters.at("allocs_per_msg"),
+                            run.counters.at("ring_bytes")});
+      } else if (name.rfind("BM_Receivers", 0) == 0) {
+        receiverSeconds = seconds;
+        plainAllocations = run.counters.at("allocs_per_msg");
+      }
       if (name.rfind("BM_RegistryFind", 0) == 0) registrySeconds = seconds;
       if (name.rfind("BM_UnorderedMapFind", 0) == 0) mapSeconds = seconds;
     }
   }
+  struct Recorded {
+    int ringKB;
+    double seconds, allocations, ringBytes;
+  };
   double receiverSeconds = 0, registrySeconds = 0, mapSeconds = 0;
+  double plainAllocations = 0;
+  std::vector<Recorded> recorded;
   bool failed = false;
 };
 
@@ -274,6 +351,14 @@ int main(int argc, char** argv) {
                 "with their line (goal: at least 1.00 M/s)\n",
                 kMessages / reporter.receiverSeconds / 1e6, kThings, TheWorld().malformed,
                 kMessages);
+  for (const RateReporter::Recorded& r : reporter.recorded)
+    if (reporter.receiverSeconds > 0 && r.seconds > 0)
+      std::printf("recorded (ring %d KB) / plain receivers' throughput = %.3f (goal: at least "
+                  "0.95), %.1f ns more a message; allocations a message: %.4f recorded, %.4f "
+                  "plain (goal: none added); ring: %.0f bytes taken for %d KB (goal: exactly)\n",
+                  r.ringKB, reporter.receiverSeconds / r.seconds,
+                  (r.seconds - reporter.receiverSeconds) / kMessages * 1e9, r.allocations,
+                  reporter.plainAllocations, r.ringBytes, r.ringKB);
   if (reporter.mapSeconds > 0)
     std::printf("registry Find / std::unordered_map find = %.2f (%.1f ns vs %.1f ns a lookup)\n",
                 reporter.registrySeconds / reporter.mapSeconds,

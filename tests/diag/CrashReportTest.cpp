@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+
 #include "diag/CrashReportHandler.h"
 #include "sdk/IGameApp.h"
 #include "sdk/IPlayer.h"
+#include "world/recorder/FlightRing.h"
 
 namespace {
 
@@ -53,16 +56,37 @@ class NamedPlayer final : public IPlayer {
 // The registry as the handler sees it: each test sets what exists.
 TitledApp* g_App = nullptr;
 NamedPlayer* g_Player = nullptr;
+CFlightRing* g_Flight = nullptr;
 IGameApp* CurrentApp() { return g_App; }
 IPlayer* CurrentPlayer() { return g_Player; }
+CFlightRing* CurrentFlight() { return g_Flight; }
+
+std::string ReadFile(const char* path) {
+  std::string text;
+  FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return text;
+  char block[4096];
+  size_t got = 0;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
+  std::fclose(file);
+  return text;
+}
+
+void Append(CFlightRing& ring, uint16_t kind, uint32_t delayMs, const std::string& body) {
+  uint8_t head[kRecordFrameHeadSize];
+  EncodeFrameHead(5, kind, delayMs, static_cast<uint32_t>(body.size()), head);
+  ring.Append(head, body.data(), static_cast<uint32_t>(body.size()));
+}
 
 class CrashReportHandlerTest : public testing::Test {
  protected:
   void SetUp() override {
     g_App = nullptr;
     g_Player = nullptr;
+    g_Flight = nullptr;
+    DeleteFileA(kCrashSessionFile);
   }
-  CCrashReportHandler handler{{CurrentApp, CurrentPlayer}};
+  CCrashReportHandler handler{{CurrentApp, CurrentPlayer, CurrentFlight}};
 };
 
 TEST_F(CrashReportHandlerTest, NamesTheCrashFilesAndIgnoresANullWriter) {
@@ -90,6 +114,43 @@ TEST_F(CrashReportHandlerTest, AddsTitleAndPlayerOnlyWhenPresent) {
   handler.AddInfo(&writer, 0);
   EXPECT_EQ(writer.calls, (std::vector<std::string>{"text:" + app.title, "text:" + app.title,
                                                     "text:player-7", "text:" + app.title}));
+}
+
+TEST_F(CrashReportHandlerTest, WritesTheFlightRingAsSessionFileAndNamesItInTheLog) {
+  CFlightRing ring(40);  // room for the newest two frames of these
+  Append(ring, 1, 400, "first-dropped");
+  Append(ring, 2, 1500, "ab");
+  Append(ring, 11, 2350, "xyz");
+  g_Flight = &ring;
+  RecordingWriter writer;
+  handler.AddInfo(&writer, 0);  // no game application: the session all the same
+  EXPECT_EQ(writer.calls, std::vector<std::string>{"text:Session.zos: 2 messages, 2.3 s"});
+  const std::string file = ReadFile(kCrashSessionFile);
+  const std::string expected = std::string("ZOSN\1\0\0\0", 8) +
+                               std::string("FS\5\0\2\0\0\0\xDC\x05\0\0\2\0\0\0ab", 18) +
+                               std::string("FS\5\0\x0B\0\0\0\x2E\x09\0\0\3\0\0\0xyz", 19);
+  EXPECT_EQ(file, expected);
+  Append(ring, 4, 10, "after");  // frozen: the file stays what the crash saw
+  EXPECT_EQ(ring.View().messages, 2u);
+
+  TitledApp app;
+  g_App = &app;
+  RecordingWriter second;
+  handler.AddInfo(&second, 0);
+  EXPECT_EQ(second.calls, (std::vector<std::string>{"text:" + app.title,
+                                                    "text:Session.zos: 2 messages, 2.3 s"}));
+}
+
+TEST_F(CrashReportHandlerTest, NoSessionFileWhenTheFlightRingIsOffOrAbsent) {
+  TitledApp app;
+  g_App = &app;
+  RecordingWriter writer;
+  handler.AddInfo(&writer, 0);
+  CFlightRing off(0);
+  g_Flight = &off;
+  handler.AddInfo(&writer, 0);
+  EXPECT_EQ(writer.calls, (std::vector<std::string>{"text:" + app.title, "text:" + app.title}));
+  EXPECT_EQ(GetFileAttributesA(kCrashSessionFile), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(CrashReportHandlerTest, CommandLineNamesTheProgramAndTheDetails) {

@@ -7,7 +7,9 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "modules/steer/SessionReader.h"
 #include "tests/diag/Reporter.h"
 #include "tests/support/GameFolder.h"
 
@@ -28,12 +30,16 @@ bool WaitForFile(const testsupport::GameFolder& folder, const char* name, DWORD 
   return false;
 }
 
-// Runs the probe in folder with arguments and returns its exit code (0 when it did not end).
-DWORD RunProbe(const testsupport::GameFolder& folder, const std::string& arguments) {
+// Runs the test program name (beside this test) in folder with arguments until it ends; its
+// exit code (0 when it did not end or could not start).
+DWORD RunProbe(const testsupport::GameFolder& folder, const char* name,
+               const std::string& arguments = std::string()) {
+  const std::string probe = folder.File(name);
+  if (!CopyFileA(TestBinary(name).c_str(), probe.c_str(), FALSE)) return 0;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  std::string commandLine = "\"" + folder.File("crash_probe.exe") + "\" " + arguments;
+  std::string commandLine = "\"" + probe + "\" " + arguments;
   if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                       folder.Path().c_str(), &startup, &process))
     return 0;
@@ -53,8 +59,6 @@ struct Crash {
 
 TEST(CrashReport, EachCrashWritesItsOwnFilesAndStartsTheReporter) {
   testsupport::GameFolder folder(testsupport::DistFolder());
-  ASSERT_TRUE(CopyFileA(TestBinary("crash_probe.exe").c_str(),
-                        folder.File("crash_probe.exe").c_str(), FALSE));
   const Crash crashes[] = {
       {"\"East West\" Rowan-31", "East West\r\nRowan-31\r\n",
        "crash_probe.exe 0001 c0000005 East West Rowan-31"},
@@ -63,7 +67,7 @@ TEST(CrashReport, EachCrashWritesItsOwnFilesAndStartsTheReporter) {
   for (const Crash& crash : crashes) {
     SCOPED_TRACE(crash.arguments);
     folder.Remove("Log\\Mishap.txt");
-    EXPECT_EQ(RunProbe(folder, crash.arguments), 0xC0000005u);
+    EXPECT_EQ(RunProbe(folder, "crash_probe.exe", crash.arguments), 0xC0000005u);
 
     const std::string log = folder.Read("Errorlog.txt");
     const size_t headEnd = log.find("\r\n");
@@ -87,6 +91,31 @@ TEST(CrashReport, EachCrashWritesItsOwnFilesAndStartsTheReporter) {
                                   crash.details + "\r\n\r\n" + log);
     EXPECT_TRUE(shown.ended);
   }
+}
+
+TEST(CrashReport, ACrashWhileAMessageIsRecordedLeavesAWellFormedSessionWithoutIt) {
+  testsupport::GameFolder folder(testsupport::DistFolder());
+  EXPECT_EQ(RunProbe(folder, "recording_crash_probe.exe"), 0xC0000005u);
+  crashtest::Reporter reporter(20000);  // started after the session was written; ended unread
+  EXPECT_TRUE(reporter.Started());
+
+  const std::string log = folder.Read("Errorlog.txt");
+  EXPECT_NE(log.find("\r\nSession.zos: 3 messages, 0.5 s\r\n"), std::string::npos) << log;
+  const std::string file = folder.Read("Session.zos");
+  CSessionReader reader(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+  ASSERT_TRUE(reader.Valid()) << file.size() << " bytes";
+  std::vector<std::string> bodies;
+  SessionFrame frame{};
+  while (reader.Next(&frame, nullptr) == CSessionReader::Step::kFrame) {
+    EXPECT_EQ(frame.messageClass, 5u);
+    EXPECT_EQ(frame.messageKind, 2u);
+    EXPECT_EQ(frame.delayMs, 250u);
+    bodies.emplace_back(reinterpret_cast<const char*>(frame.body), frame.length);
+  }
+  EXPECT_EQ(reader.MalformedCount(), 0u);
+  EXPECT_EQ(bodies, (std::vector<std::string>{std::string("first", 6), std::string("second!", 8),
+                                              std::string("the third", 10)}));
+  EXPECT_EQ(file.size(), 8u + 3 * 16 + 6 + 8 + 10);  // nothing of the message cut short
 }
 
 }  // namespace

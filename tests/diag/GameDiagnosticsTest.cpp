@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "modules/steer/SessionPlayer.h"
+#include "sdk/IDataReceiver.h"
 #include "tests/diag/Reporter.h"
 #include "tests/e2e/GameRun.h"
 
@@ -212,7 +214,18 @@ const MINIDUMP_EXCEPTION_STREAM* FindExceptionStream(const std::string& dump) {
 }
 
 const char kConfig[] =
-    "[Option]\r\nDebug=0\r\nBossKey=0\r\nChatStyle=2\r\nREGION=北岭区\r\nWORLD=银河世界\r\n";
+    "[Option]\r\nDebug=0\r\nBossKey=0\r\nChatStyle=2\r\nREGION=北岭区\r\nWORLD=银河世界\r\n"
+    "[Session]\r\nPlay=1\r\nFile=Data\\session.zos\r\n";
+
+// Counts what Steer's player hands it.
+class CountingReceiver final : public IDataReceiver {
+ public:
+  int32_t OnReceived(const void*, uint32_t) override {
+    ++received;
+    return 1;
+  }
+  uint32_t received = 0;
+};
 const char kTitle[] = "北岭区 银河世界";
 
 TEST(GameDiagnostics, CrashFromOutsideIsReportedAndEndsTheGame) {
@@ -223,7 +236,9 @@ TEST(GameDiagnostics, CrashFromOutsideIsReportedAndEndsTheGame) {
   ASSERT_NE(testsupport::WaitForMainWindow(game.Process().dwProcessId, 30000), nullptr);
   // The café request follows the title text (the folder has no gateway answer, so it fails).
   ASSERT_TRUE(WaitForTrace(folder, "获取网吧信息失败", 30000));
-  Sleep(500);  // the frame loop runs
+  // The sample session plays: the first map is loaded and its things arrive.
+  ASSERT_TRUE(WaitForTrace(folder, "载入地图耗时 ", 30000));
+  Sleep(1500);
 
   // A thread of the game that starts at an address where no code lies.
   DWORD threadId = 0;
@@ -238,10 +253,41 @@ TEST(GameDiagnostics, CrashFromOutsideIsReportedAndEndsTheGame) {
   GetExitCodeProcess(game.Process().hProcess, &exitCode);
   EXPECT_EQ(exitCode, 0xC0000005u);
 
-  // The game module's player has no text of its own: nothing follows the title.
-  EXPECT_EQ(folder.Read("Errorlog.txt"),
-            std::string("Unhandled exception c0000005 at 00000010 in no module\r\n") + kTitle +
-                "\r\n");
+  // The game module's player has no text of its own: the title, then the flight ring's session.
+  const std::string log = folder.Read("Errorlog.txt");
+  const std::string logHead =
+      std::string("Unhandled exception c0000005 at 00000010 in no module\r\n") + kTitle + "\r\n";
+  EXPECT_EQ(log.substr(0, logHead.size()), logHead);
+  std::smatch session;
+  const std::string logTail = log.substr(logHead.size());
+  EXPECT_TRUE(std::regex_match(
+      logTail, session,
+      std::regex("Session\\.zos: ([1-9][0-9]*) messages, ([0-9]+)\\.[0-9] s\r\n")))
+      << log;
+
+  // Session.zos: every message the receivers were given from the first map change on, whole;
+  // Steer's player takes it.
+  const std::string file = folder.Read("Session.zos");
+  // Kept for the checks that worldgen reads it (tests/diag/CMakeLists.txt).
+  DeleteFileA(ZO_CRASH_SESSION_COPY);
+  EXPECT_TRUE(CopyFileA(folder.File("Session.zos").c_str(), ZO_CRASH_SESSION_COPY, FALSE));
+  CSessionPlayer player(std::vector<uint8_t>(file.begin(), file.end()), nullptr);
+  ASSERT_TRUE(player.Valid()) << file.size() << " bytes";
+  CountingReceiver receivers[5];
+  const uint32_t kinds[5] = {5, 1, 2, 4, 11};
+  for (int i = 0; i < 5; ++i) player.Register(&receivers[i], 5, kinds[i]);
+  player.Play(0xFFFFFFFFu);
+  EXPECT_TRUE(player.Finished());
+  EXPECT_EQ(player.Malformed(), 0u);
+  EXPECT_EQ(player.Undelivered(), 0u);
+  if (session.size() == 3) EXPECT_EQ(std::to_string(player.Dispatched()), session[1].str());
+  EXPECT_EQ(receivers[3].received, 1u);  // map 1 only, so far
+  EXPECT_GE(receivers[1].received, 1u);  // the player
+  const std::string firstFrame = std::string("FS\5\0\4\0\0\0", 8);
+  ASSERT_GE(file.size(), 8u + 16u + 16u);
+  EXPECT_EQ(file.substr(8, 8), firstFrame);
+  EXPECT_EQ(file.substr(24, 16), std::string("\1\0\0\0\1\0\0\0\0\x14\0\0\0\x0F\0\0", 16));
+  EXPECT_EQ(file.find("bellwort7quinceyam"), std::string::npos);
   const std::string dump = folder.Read("Mishap.dmp");
   const MINIDUMP_EXCEPTION_STREAM* exception = FindExceptionStream(dump);
   ASSERT_NE(exception, nullptr) << "no valid minidump (" << dump.size() << " bytes)";

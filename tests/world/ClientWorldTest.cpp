@@ -12,7 +12,9 @@
 #include "tools/dataload/RecordingLogbook.h"
 #include "tests/world/WorldDoubles.h"
 #include "tests/world/WorldFolder.h"
+#include "modules/steer/SessionReader.h"
 #include "world/ClientWorld.h"
+#include "world/recorder/PublishedFlightRing.h"
 
 namespace {
 
@@ -132,6 +134,135 @@ TEST(ClientWorld, SessionPlayingIsTurnedOffInConfigIni) {
   TheGlobal().SetClientWorld(nullptr);
   g_SteerHelper.Close();
   g_BeingsHelper.Close();
+}
+
+struct Played {
+  uint16_t messageClass, messageKind;
+  std::vector<uint8_t> body;
+  bool operator==(const Played& o) const {
+    return messageClass == o.messageClass && messageKind == o.messageKind && body == o.body;
+  }
+};
+
+// The frames of a session file, delays summed into *totalMs.
+std::vector<Played> FramesOf(const std::string& file, uint32_t* totalMs) {
+  CSessionReader reader(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+  std::vector<Played> frames;
+  SessionFrame frame{};
+  *totalMs = 0;
+  while (reader.Next(&frame, nullptr) == CSessionReader::Step::kFrame) {
+    frames.push_back({frame.messageClass, frame.messageKind,
+                      std::vector<uint8_t>(frame.body, frame.body + frame.length)});
+    *totalMs += frame.delayMs;
+  }
+  EXPECT_TRUE(reader.Valid());
+  EXPECT_EQ(reader.MalformedCount(), 0u);
+  return frames;
+}
+
+// The names of the session_*.zos files in folder\Log.
+std::vector<std::string> SessionFiles(const WorldFolder& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found{};
+  HANDLE find = FindFirstFileA(folder.Path("Log\\session_*.zos").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do names.push_back(found.cFileName);
+  while (FindNextFileA(find, &found));
+  FindClose(find);
+  return names;
+}
+
+class RecordingWorld : public ::testing::Test {
+ protected:
+  // Plays frames through Steer into a world made with config.ini text ini.
+  void Play(const WorldFolder& folder, const CSessionWriter& session, const std::string& ini) {
+    worldtest::WriteFile(folder.Path("rec.zos"), session.Bytes());
+    worldtest::WriteFile(folder.Path("config.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+    ASSERT_TRUE(TheGlobal().Trace()->Attach(&log));
+    TheGlobal().SetClientWorld(&world);
+    ASSERT_TRUE(g_BeingsHelper.Create(&TheGlobal()));
+    ASSERT_TRUE(g_SteerHelper.Create(&TheGlobal()));
+    world.Create();
+    TheGlobal().GetInputDriver()->SetPumping(1);
+  }
+  void TearDown() override {
+    world.ClearThings();
+    TheGlobal().SetClientWorld(nullptr);
+    g_SteerHelper.Close();
+    g_BeingsHelper.Close();
+    TheGlobal().Trace()->service = nullptr;
+    TheGlobal().Trace()->attached = 0;
+  }
+  CRecordingLogbook log;
+  CClientWorld world;
+};
+
+TEST_F(RecordingWorld, RecordWritesEveryMessageTheReceiversWereGivenAndTheRingKeepsTheLast) {
+  WorldFolder folder("record");
+  folder.MakeFolder("Log");
+  for (const std::string& name : SessionFiles(folder))
+    DeleteFileA(folder.Path("Log\\" + name).c_str());  // a run before this one
+  CSessionWriter session;
+  const std::vector<uint8_t> hero = Context(5, 8, 1, 700, 600, 1, "Hero");
+  const std::vector<uint8_t> wolf = Context(6, 8, 2, 720, 610, 1, "Wolf");
+  Body walk;
+  walk.Uid(6, 8).U16(1).I32(740).I32(630).I32(3).U32(0);
+  session.Frame(1, 1, 0, {9, 9, 9});  // no receiver takes it: not the world's
+  session.Frame(5, 1, 0, hero);
+  session.Frame(5, 2, 0, wolf);
+  session.Frame(5, 5, 0, walk.bytes);
+  session.Frame(5, 5, 0, {1, 2, 3});  // refused by the receiver, recorded all the same
+  Play(folder, session, "[Session]\r\nFile=rec.zos\r\nRecord=1\r\nFlightKB=1\r\n");
+
+  const std::vector<Played> delivered = {
+      {5, 1, hero}, {5, 2, wolf}, {5, 5, walk.bytes}, {5, 5, {1, 2, 3}}};
+  const std::vector<std::string> names = SessionFiles(folder);
+  ASSERT_EQ(names.size(), 1u);
+  uint32_t totalMs = 0;
+  EXPECT_EQ(FramesOf(worldtest::ReadText(folder.Path("Log\\" + names[0])), &totalMs), delivered);
+  EXPECT_EQ(names[0].size(), std::string("session_MMDDhhmmss.zos").size()) << names[0];
+  EXPECT_LT(totalMs, 5000u);
+  EXPECT_EQ(world.Things().Count(), 2u);  // the world as without the recorder
+
+  // The ring: 1 KB, published for the crash handler.
+  CFlightRing& ring = world.Recorder().Flight();
+  EXPECT_EQ(ring.Capacity(), 1024u);
+  EXPECT_EQ(PublishedFlightRing(), &ring);
+  const CFlightRing::Contents contents = ring.View();
+  std::string flight(reinterpret_cast<const char*>(kRecordFileHeader), 8);
+  for (int i = 0; i < 2; ++i)
+    flight.append(reinterpret_cast<const char*>(contents.part[i]), contents.size[i]);
+  EXPECT_EQ(FramesOf(flight, &totalMs), delivered);
+  EXPECT_EQ(contents.messages, 4u);
+}
+
+TEST_F(RecordingWorld, FlightKBZeroKeepsNoRingAndTheWorldGoesOn) {
+  WorldFolder folder("record-no-ring");
+  CSessionWriter session;
+  session.Frame(5, 2, 0, Context(11, 12, 3, 50, 60, 1, "Gate"));
+  Play(folder, session, "[Session]\r\nFile=rec.zos\r\nFlightKB=0\r\n");
+  EXPECT_EQ(world.Things().Count(), 1u);
+  EXPECT_EQ(world.Recorder().Flight().Capacity(), 0u);
+  EXPECT_EQ(world.Recorder().Flight().View().messages, 0u);
+  EXPECT_FALSE(world.Recorder().Recording());
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(RecordingWorld, WithoutALogFolderTheRecordingStopsWithOneLineAndTheWorldGoesOn) {
+  WorldFolder folder("record-no-log");
+  RemoveDirectoryA(folder.Path("Log").c_str());
+  CSessionWriter session;
+  session.Frame(5, 1, 0, Context(7, 9, 2, 10, 20, 1, "Boar"));
+  session.Frame(5, 1, 0, Context(8, 9, 2, 30, 40, 1, "Deer"));
+  Play(folder, session, "[Session]\r\nFile=rec.zos\r\nRecord=1\r\n");
+  EXPECT_EQ(world.Things().Count(), 2u);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].rfind("Session recording stopped: Log\\session_", 0), 0u)
+      << log.Lines()[0];
+  const std::string end = ".zos cannot be written";
+  EXPECT_EQ(log.Lines()[0].substr(log.Lines()[0].size() - end.size()), end);
+  EXPECT_EQ(world.Recorder().Flight().Capacity(), 4096u * 1024u);  // the default ring
+  EXPECT_EQ(world.Recorder().Flight().View().messages, 2u);
 }
 
 }  // namespace

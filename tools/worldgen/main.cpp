@@ -3,12 +3,17 @@
 //   worldgen map TILES SOURCE MAP_DIR GRID_DIR     a map's map, AI and world-map files (in
 //                                                  MAP_DIR) and its mini-map (in GRID_DIR)
 //   worldgen session SOURCE OUT                    a session file
+//   worldgen dump SESSION [OUT]                    a session file's readable source (to OUT,
+//                                                  or printed)
+// Bad input is refused with a message naming it (exit 1); a wrong command line prints the
+// usage (exit 2).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "tools/worldgen/MapScript.h"
+#include "tools/worldgen/SessionDump.h"
 #include "tools/worldgen/SessionScript.h"
 #include "tools/worldgen/Tiles.h"
 
@@ -25,6 +30,13 @@ bool ReadText(const std::string& path, std::string* text) {
   *text = content.str();
   return true;
 }
+
+constexpr char kUsage[] =
+    "usage: worldgen COMMAND ARGUMENTS\n"
+    "  worldgen tiles TILES GRID_DIR               the tile images of every kind\n"
+    "  worldgen map TILES SOURCE MAP_DIR GRID_DIR  a map's map, AI, world-map and mini-map files\n"
+    "  worldgen session SOURCE OUT                 a session file from its readable source\n"
+    "  worldgen dump SESSION [OUT]                 a session file's readable source\n";
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -86,6 +98,20 @@ int Session(const std::string& sourcePath, const std::string& out) {
   return WriteBytes(out, file) ? 0 : Fail("cannot write " + out);
 }
 
+int Dump(const std::string& sessionPath, const char* out) {
+  std::string file;
+  if (!ReadText(sessionPath, &file)) return Fail("cannot read " + sessionPath);
+  std::string text, error;
+  if (!worldgen::DumpSession(std::vector<uint8_t>(file.begin(), file.end()), &text, &error))
+    return Fail(sessionPath + ": " + error);
+  if (out == nullptr) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  return WriteBytes(out, std::vector<uint8_t>(text.begin(), text.end())) ? 0
+                                                                          : Fail("cannot write " + std::string(out));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,5 +119,7 @@ int main(int argc, char** argv) {
   if (command == "tiles" && argc == 4) return Tiles(argv[2], argv[3]);
   if (command == "map" && argc == 6) return Map(argv[2], argv[3], argv[4], argv[5]);
   if (command == "session" && argc == 4) return Session(argv[2], argv[3]);
-  return Fail("usage: worldgen tiles|map|session ... (see tools/worldgen/main.cpp)");
+  if (command == "dump" && (argc == 3 || argc == 4)) return Dump(argv[2], argc == 4 ? argv[3] : nullptr);
+  std::fputs(kUsage, stderr);
+  return 2;
 }

@@ -1,0 +1,148 @@
+// The flight ring: whole frames, oldest dropped first, compared with a plain model of what the
+// ring should hold; its bytes read back as a session by Steer's reader.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <random>
+#include <vector>
+
+#include "modules/steer/SessionReader.h"
+#include "world/recorder/FlightRing.h"
+
+namespace {
+
+struct Frame {
+  uint16_t messageClass, messageKind;
+  uint32_t delayMs;
+  std::vector<uint8_t> body;
+};
+
+void Append(CFlightRing& ring, const Frame& frame) {
+  uint8_t head[kRecordFrameHeadSize];
+  EncodeFrameHead(frame.messageClass, frame.messageKind, frame.delayMs,
+                  static_cast<uint32_t>(frame.body.size()), head);
+  ring.Append(head, frame.body.data(), static_cast<uint32_t>(frame.body.size()));
+}
+
+// The ring's frames read back through a session file made of its two parts.
+std::vector<Frame> Read(const CFlightRing::Contents& contents, uint32_t* malformed) {
+  std::vector<uint8_t> file(kRecordFileHeader, kRecordFileHeader + 8);
+  for (int i = 0; i < 2; ++i)
+    if (contents.size[i] > 0)
+      file.insert(file.end(), contents.part[i], contents.part[i] + contents.size[i]);
+  CSessionReader reader(file.data(), file.size());
+  std::vector<Frame> frames;
+  SessionFrame frame{};
+  CSessionReader::Step step;
+  while ((step = reader.Next(&frame, nullptr)) != CSessionReader::Step::kEnd)
+    if (step == CSessionReader::Step::kFrame)
+      frames.push_back({frame.messageClass, frame.messageKind, frame.delayMs,
+                        std::vector<uint8_t>(frame.body, frame.body + frame.length)});
+  *malformed = reader.MalformedCount();
+  return frames;
+}
+
+bool Same(const std::vector<Frame>& a, const std::deque<Frame>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].messageClass != b[i].messageClass || a[i].messageKind != b[i].messageKind ||
+        a[i].delayMs != b[i].delayMs || a[i].body != b[i].body)
+      return false;
+  return true;
+}
+
+// What the ring should keep: the newest frames that fit, a too-large frame never; a frame that
+// does not fit makes room for itself or a sixty-fourth of the ring, whichever is more.
+void Model(std::deque<Frame>& kept, size_t& used, size_t capacity, const Frame& frame) {
+  const size_t size = 16 + frame.body.size();
+  if (size > capacity) return;
+  if (capacity - used < size) {
+    const size_t room = std::max(size, capacity / 64);
+    while (capacity - used < room) {
+      used -= 16 + kept.front().body.size();
+      kept.pop_front();
+    }
+  }
+  kept.push_back(frame);
+  used += size;
+}
+
+uint32_t SpanOf(const std::deque<Frame>& kept) {
+  uint32_t span = 0;
+  for (size_t i = 1; i < kept.size(); ++i) span += kept[i].delayMs;
+  return span;
+}
+
+TEST(FlightRing, KeepsTheNewestWholeFramesAsTheModelDoes) {
+  struct Case {
+    size_t capacity;
+    size_t maxBody;  // bodies 0..maxBody bytes
+    int frames;
+  };
+  const Case cases[] = {
+      {64, 40, 300},      // often only one frame fits; some never fit
+      {100, 30, 500},     // wraps inside heads and bodies
+      {4096, 300, 2000},  // many frames
+      {1 << 16, 5000, 400},
+  };
+  for (const Case& c : cases) {
+    CFlightRing ring(c.capacity);
+    std::deque<Frame> kept;
+    size_t used = 0;
+    std::mt19937 random(static_cast<uint32_t>(c.capacity));
+    for (int n = 0; n < c.frames; ++n) {
+      Frame frame{static_cast<uint16_t>(5 + n % 3), static_cast<uint16_t>(n % 12),
+                  static_cast<uint32_t>(random() % 900), {}};
+      frame.body.resize(random() % (c.maxBody + 1));
+      for (uint8_t& b : frame.body) b = static_cast<uint8_t>(random());
+      Append(ring, frame);
+      Model(kept, used, c.capacity, frame);
+      uint32_t malformed = 0;
+      const CFlightRing::Contents contents = ring.View();
+      const std::vector<Frame> frames = Read(contents, &malformed);
+      ASSERT_EQ(malformed, 0u) << "capacity " << c.capacity << " after frame " << n;
+      ASSERT_TRUE(Same(frames, kept)) << "capacity " << c.capacity << " after frame " << n
+                                      << ": " << frames.size() << " frames, model "
+                                      << kept.size();
+      ASSERT_EQ(contents.messages, kept.size());
+      ASSERT_EQ(contents.spanMs, SpanOf(kept));
+      ASSERT_EQ(contents.size[0] + contents.size[1], used);
+    }
+  }
+}
+
+TEST(FlightRing, AFrameOfTheRingsWholeSizeFitsAloneAndOneByteMoreIsNotKept) {
+  CFlightRing ring(48);
+  Append(ring, {5, 1, 70, std::vector<uint8_t>(8, 0xA1)});
+  Append(ring, {5, 2, 80, std::vector<uint8_t>(33, 0xB2)});  // 49 bytes: never kept
+  uint32_t malformed = 0;
+  std::vector<Frame> frames = Read(ring.View(), &malformed);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].messageKind, 1u);
+  Append(ring, {5, 4, 90, std::vector<uint8_t>(32, 0xC3)});  // exactly 48 bytes
+  frames = Read(ring.View(), &malformed);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].messageKind, 4u);
+  EXPECT_EQ(frames[0].body, std::vector<uint8_t>(32, 0xC3));
+  EXPECT_EQ(ring.View().spanMs, 0u);
+}
+
+TEST(FlightRing, FreezeKeepsTheBytesAsShownAndASizeOfZeroKeepsNothing) {
+  CFlightRing ring(256);
+  Append(ring, {5, 5, 10, {1, 2, 3}});
+  Append(ring, {5, 11, 20, {4, 5}});
+  const CFlightRing::Contents frozen = ring.Freeze();
+  const std::vector<uint8_t> before(frozen.part[0], frozen.part[0] + frozen.size[0]);
+  for (int n = 0; n < 40; ++n) Append(ring, {5, 1, 30, std::vector<uint8_t>(20, 0xEE)});
+  EXPECT_EQ(std::vector<uint8_t>(frozen.part[0], frozen.part[0] + frozen.size[0]), before);
+  EXPECT_EQ(ring.View().messages, 2u);
+  EXPECT_EQ(frozen.spanMs, 20u);
+
+  CFlightRing off(0);
+  Append(off, {5, 5, 10, {1, 2, 3}});
+  EXPECT_EQ(off.View().messages, 0u);
+  EXPECT_EQ(off.View().size[0] + off.View().size[1], 0u);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The flight recorder's memory: the last session frames (head and body), oldest first, in one
+// fixed block of bytes allocated when the ring is made; appending never allocates. Frames are
+// whole: when a frame does not fit, the oldest are dropped until a sixty-fourth of the ring (or
+// the frame, when larger) is free; a frame larger than the whole ring is not kept.
+// Appends come from one thread; a crash handler on any thread reads what Freeze shows, without
+// heap or locks: the ring publishes its extent only after a frame is complete, so a frame being
+// written when the crash comes is left out. Portable.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "world/recorder/SessionFrameHead.h"
+
+class CFlightRing {
+ public:
+  // The frames in the ring as at most two runs of bytes (the second continues the first).
+  struct Contents {
+    const uint8_t* part[2];
+    size_t size[2];
+    uint32_t messages;
+    uint32_t spanMs;  // from the oldest frame to the newest
+  };
+
+  // capacityBytes of memory, taken now; 0 makes a ring that keeps nothing.
+  explicit CFlightRing(size_t capacityBytes);
+  CFlightRing(const CFlightRing&) = delete;
+  CFlightRing& operator=(const CFlightRing&) = delete;
+
+  // Takes capacityBytes of memory in place of what the ring had (none, keeping nothing, when
+  // the system has not that much); the ring is then empty.
+  void Allocate(size_t capacityBytes);
+  size_t Capacity() const { return m_Capacity; }
+  // Appends one frame: its encoded head and length bytes of body (copied). Not after Freeze.
+  void Append(const uint8_t (&head)[kRecordFrameHeadSize], const void* body, uint32_t length);
+  // The frames as they stand, oldest first (valid until the next Append).
+  Contents View() const;
+  // The frames as they stand; later appends are ignored, so the bytes stay as shown.
+  // Safe on a crashing thread: no heap, no lock.
+  Contents Freeze();
+
+ private:
+  struct Extent {
+    uint32_t tail;      // offset of the oldest frame
+    uint32_t used;      // bytes of whole frames from tail on
+    uint32_t messages;  // frames in the ring
+    uint32_t delaySum;  // the delays of every frame in the ring
+  };
+
+  uint32_t Wrap(size_t offset) const;  // offset (below twice the capacity) inside the ring
+  const Extent& Current() const { return m_Extents[m_Current.load(std::memory_order_acquire)]; }
+  void Publish(const Extent& extent);
+  // Asks the processor for the next line of bytes the next sweep from tail will read.
+  void PrefetchSweep(uint32_t tail);
+  void DropOldest(Extent& extent) const;
+  void CopyIn(uint32_t at, const void* from, size_t size);
+  void CopyOut(uint32_t at, void* to, size_t size) const;
+
+  std::unique_ptr<uint8_t[]> m_Bytes;
+  size_t m_Capacity = 0;
+  Extent m_Extents[2] = {};
+  std::atomic<uint32_t> m_Current{0};
+  std::atomic<bool> m_Frozen{false};
+  size_t m_Ahead = 0;  // bytes after the tail asked for since the last sweep
+};

@@ -1,0 +1,45 @@
+#include "world/recorder/SessionLogFile.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+CSessionLogFile::~CSessionLogFile() { Close(); }
+
+void CSessionLogFile::Close() {
+  if (m_File != nullptr) CloseHandle(m_File);
+  m_File = nullptr;
+}
+
+bool CSessionLogFile::Open(const char* folder) {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  std::snprintf(m_Name, sizeof m_Name, "%s\\session_%02u%02u%02u%02u%02u.zos", folder,
+                static_cast<unsigned>(now.wMonth), static_cast<unsigned>(now.wDay),
+                static_cast<unsigned>(now.wHour), static_cast<unsigned>(now.wMinute),
+                static_cast<unsigned>(now.wSecond));
+  HANDLE file = CreateFileA(m_Name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  m_File = file;
+  m_Frame.reset(new uint8_t[kRecordFrameHeadSize + kRecordMaxBody]);
+  if (WriteOut(kRecordFileHeader, sizeof kRecordFileHeader)) return true;
+  Close();
+  return false;
+}
+
+bool CSessionLogFile::Write(const uint8_t (&head)[kRecordFrameHeadSize], const void* body,
+                            uint32_t length) {
+  if (m_File == nullptr || length > kRecordMaxBody) return false;
+  std::memcpy(m_Frame.get(), head, sizeof head);
+  if (length > 0) std::memcpy(m_Frame.get() + sizeof head, body, length);
+  if (WriteOut(m_Frame.get(), static_cast<uint32_t>(sizeof head + length))) return true;
+  Close();
+  return false;
+}
+
+bool CSessionLogFile::WriteOut(const void* bytes, uint32_t size) {
+  DWORD written = 0;
+  return WriteFile(m_File, bytes, size, &written, nullptr) && written == size;
+}

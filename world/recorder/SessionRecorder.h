@@ -1,0 +1,36 @@
+// Records every message the world's receivers are given, as session frames: class, kind, the
+// milliseconds since the message before (since Start for the first) and the body as delivered.
+// Each frame goes to the flight ring (always on unless its size is 0) and, when a sink is
+// given, to the whole-session file. Bodies longer than a frame can hold (65536 bytes) are not
+// recorded. Portable; main thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "world/recorder/FlightRing.h"
+
+class ISessionSink;
+class IWorldServices;
+
+class CSessionRecorder {
+ public:
+  // services gives the clock and the trace.
+  explicit CSessionRecorder(IWorldServices& services);
+
+  // Starts recording: a flight ring of flightBytes (0: none) and the sink (may be null; not
+  // owned, outlives the recorder). The clock of the first frame starts now.
+  void Start(size_t flightBytes, ISessionSink* sink);
+  // Records one message (buffer may be null: an empty body).
+  void Record(uint16_t messageClass, uint16_t messageKind, const void* buffer, uint32_t length);
+
+  CFlightRing& Flight() { return m_Flight; }
+  const CFlightRing& Flight() const { return m_Flight; }
+  bool Recording() const { return m_Sink != nullptr; }
+
+ private:
+  IWorldServices& m_Services;
+  CFlightRing m_Flight{0};
+  ISessionSink* m_Sink = nullptr;
+  uint32_t m_LastTick = 0;
+};
