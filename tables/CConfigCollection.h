@@ -61,6 +61,10 @@ class CConfigCollection : public IConfigQuery {
   // while the manager lives on (the manager would otherwise call the destroyed tables on the
   // next load or update of their files); the game's static collection outlives its manager.
   void Detach() { UnregisterTables(m_services); }
+  // Every (path, table) the tables registered with the manager, in the order they asked.
+  const std::vector<TableServices::Registration>& Registrations() const {
+    return m_services.registrations;
+  }
 
   // IConfigQuery
   ICreaturePropQuery* CreaturePropQuery() override;
