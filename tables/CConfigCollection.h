@@ -42,6 +42,10 @@
 #include "sdk/IConfigQuery.h"
 #include "tables/reading/TableServices.h"
 
+#include <memory>
+
+class ScratchTable;
+
 class CConfigCollection : public IConfigQuery {
  public:
   // Every table starts empty. manager and trace are borrowed; either may be null and set later
@@ -65,6 +69,12 @@ class CConfigCollection : public IConfigQuery {
   const std::vector<TableServices::Registration>& Registrations() const {
     return m_services.registrations;
   }
+  // A fresh, empty table of the class of the member registered as sink, made over services
+  // (the malls borrow this collection's goods); null when sink is no member.
+  std::unique_ptr<ScratchTable> FreshTableLike(const ITableSink* sink, TableServices& services);
+  // Whether the member registered as sink takes a later update of its file (false for the
+  // tables that load once, and for a sink that is no member).
+  bool TakesUpdates(const ITableSink* sink);
 
   // IConfigQuery
   ICreaturePropQuery* CreaturePropQuery() override;
@@ -137,6 +147,15 @@ class CConfigCollection : public IConfigQuery {
     const char* failureLine;
   };
   static const LoadStep kLoadSteps[];
+  // Every member that registers with the manager: its sink, a fresh table of its class, and
+  // whether it takes updates (tables/CConfigCollectionFresh.cpp).
+  struct FreshMember {
+    ITableSink* (*live)(CConfigCollection& collection);
+    std::unique_ptr<ScratchTable> (*fresh)(CConfigCollection& collection, TableServices& services);
+    bool takesUpdates;
+  };
+  static const FreshMember kFreshMembers[];
+  const FreshMember* MemberOf(const ITableSink* sink);
 
   TableServices m_services;
   const char* m_stoppedAt = nullptr;

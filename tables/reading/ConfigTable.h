@@ -29,6 +29,8 @@ bool LoadTableFile(TableServices& services, const char* path, ITableSink* sink,
 template <class Derived, UpdateRule Rule>
 class CConfigTable : public ITableSink {
  public:
+  static constexpr UpdateRule kUpdateRule = Rule;
+
   // Called by the manager for Load: the table's reader (or, inverted, OnUpdate).
   bool OnLoad(ITableObject* table, ResScriptNode* script, const char* path) override {
     if (Rule == UpdateRule::kReaderInUpdate) return OnUpdate(table, script, path);
