@@ -9,6 +9,7 @@
 #include "chatwnd/ChatMgr.h"
 #include "diag/SystemInfo.h"
 #include "host/Global.h"
+#include "host/LiveData.h"
 #include "platform/WholeFile.h"
 #include "sdk/IBitmap.h"
 #include "sdk/ICanvas.h"
@@ -102,6 +103,10 @@ int CGameApp::InitGame(void* instance, void* window, void* canvas, ILogbook* tra
   if (ChatMgr::Instance().Init(m_Instance, m_Window) == 0) {
     LogMessage(&m_Trace, "%s", "init ChatMgr fail");
     return 0;
+  }
+  if (CLiveData::Enabled(".\\config.ini") && TheGlobal().Config() != nullptr) {
+    TheLiveData().Start(*TheGlobal().Config(), *TheGlobal().TableManager(), TheGlobal().Trace(),
+                        TheGlobal().GetParley());
   }
   HANDLE thread = CreateThread(nullptr, 0, &CGameApp::CursorThread, this, 0, nullptr);
   if (thread == nullptr) {
@@ -209,6 +214,7 @@ DWORD WINAPI CGameApp::CursorThread(LPVOID parameter) {
 void CGameApp::Close() {
   if (m_Closing != 0) return;
   m_Closing = 1;
+  TheLiveData().Stop();
   g_TechneHelper.Close();
   TheGlobal().CloseMapView();
   g_GuildHelper.Close();

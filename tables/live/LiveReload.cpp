@@ -37,7 +37,7 @@ CLiveReload::CLiveReload(CConfigCollection& collection, ITablekeepManager& manag
   m_gate.Install();
 }
 
-CLiveReload::~CLiveReload() { m_gate.Uninstall(); }
+void CLiveReload::Detach() { m_gate.Uninstall(); }
 
 const char* CLiveReload::RegisteredPath(const std::string& changed) const {
   const std::string wanted = WithBackslashes(changed);

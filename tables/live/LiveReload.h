@@ -33,8 +33,8 @@ class CLiveReload {
  public:
   // Installs the gate in front of the collection's tables (after LoadAll); both are borrowed.
   CLiveReload(CConfigCollection& collection, ITablekeepManager& manager);
-  // Takes the gate out again.
-  ~CLiveReload();
+  // Takes the gate out of the manager's lists; called while the manager still lives.
+  void Detach();
   CLiveReload(const CLiveReload&) = delete;
   CLiveReload& operator=(const CLiveReload&) = delete;
 

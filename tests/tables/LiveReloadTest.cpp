@@ -28,6 +28,7 @@ class LiveReloadTest : public TableTest {
     ClearLines();
   }
   void TearDown() override {
+    m_reload->Detach();
     m_reload.reset();
     m_collection->Detach();
     m_collection.reset();
