@@ -78,10 +78,16 @@ LintedFile::LintedFile(const char* path, ITableObject* table)
     : m_path(path != nullptr ? path : ""), m_previous(CellLintHooks::s_file) {
   CellLintHooks::s_file = this;
   if (!CellLintHooks::Active() || table == nullptr || !IsFlatFile(m_path)) return;
-  m_shape = ReadTableFileShape(m_path);
-  if (m_shape.read && !m_shape.endsLastLine) {
+  m_flat = true;
+  if (!TableFileEndsLastLine(m_path)) {
     CellLintHooks::s_active->Add({LintKind::kUnendedLastLine, m_path, -1, 0, "", "", 0});
   }
+}
+
+const TableFileShape& LintedFile::Shape() {
+  if (m_flat && !m_shapeRead) m_shape = ReadTableFileShape(m_path);
+  m_shapeRead = true;
+  return m_shape;
 }
 
 LintedFile::~LintedFile() { CellLintHooks::s_file = m_previous; }
@@ -91,7 +97,7 @@ void CellLintHooks::Record(LintKind kind, int32_t row, int32_t column, std::stri
   LintFinding finding{kind, "", row, 0, std::move(columnName), std::move(text), readAs};
   if (s_file != nullptr) {
     finding.file = s_file->m_path;
-    const TableFileShape& shape = s_file->m_shape;
+    const TableFileShape& shape = s_file->Shape();
     if (row >= 0 && static_cast<size_t>(row) < shape.rowLines.size()) {
       finding.line = shape.rowLines[row];
     }

@@ -62,7 +62,8 @@ class CellLintScope {
 };
 
 // The file a table is being told about, for its scope (set by the tables' notifications): with
-// a recorder active it reads the file's shape and records an unended last line.
+// a recorder active it records an unended last line, and reads the file's header and line
+// numbers when the first finding needs them.
 class LintedFile {
  public:
   LintedFile(const char* path, ITableObject* table);
@@ -72,7 +73,12 @@ class LintedFile {
 
  private:
   friend class CellLintHooks;
+  // The header and row lines, read on first use.
+  const TableFileShape& Shape();
+
   const char* m_path;
+  bool m_flat = false;
+  bool m_shapeRead = false;
   TableFileShape m_shape;
   LintedFile* m_previous;
 };

@@ -22,11 +22,16 @@ bool ReadWholeFile(const char* path, std::string* bytes) {
   return true;
 }
 
+// Key byte i of the scramble of a file of length bytes.
+char KeyByte(size_t length, size_t i) {
+  const uint32_t key = ~static_cast<uint32_t>(length + 3);
+  return static_cast<char>(key >> (8 * (i % 4)));
+}
+
 // The scramble of a CSE file: every byte XOR the little-endian bytes of ~(length + 3).
 void Unscramble(std::string* bytes) {
-  const uint32_t key = ~static_cast<uint32_t>(bytes->size() + 3);
   for (size_t i = 0; i < bytes->size(); ++i) {
-    (*bytes)[i] = static_cast<char>((*bytes)[i] ^ static_cast<char>(key >> (8 * (i % 4))));
+    (*bytes)[i] = static_cast<char>((*bytes)[i] ^ KeyByte(bytes->size(), i));
   }
 }
 
@@ -94,4 +99,25 @@ TableFileShape ReadTableFileShape(const char* path) {
   const bool cse = EndsWith(path, "cse");
   if (cse) Unscramble(&bytes);
   return ShapeOfTableText(bytes, cse);
+}
+
+bool TableFileEndsLastLine(const char* path) {
+  FILE* file = path != nullptr ? std::fopen(path, "rb") : nullptr;
+  if (file == nullptr) return true;
+  std::fseek(file, 0, SEEK_END);
+  const long length = std::ftell(file);
+  char tail[2] = {0, 0};
+  const size_t wanted = length >= 2 ? 2 : static_cast<size_t>(length > 0 ? length : 0);
+  bool read = wanted > 0 && std::fseek(file, length - static_cast<long>(wanted), SEEK_SET) == 0 &&
+              std::fread(tail, 1, wanted, file) == wanted;
+  std::fclose(file);
+  if (!read) return false;
+  const bool cse = EndsWith(path, "cse");
+  if (cse) {
+    for (size_t i = 0; i < wanted; ++i) {
+      tail[i] = static_cast<char>(tail[i] ^ KeyByte(static_cast<size_t>(length), length - wanted + i));
+    }
+    return wanted == 2 && tail[0] == '\r' && tail[1] == '\n';
+  }
+  return tail[wanted - 1] == '\n';
 }

@@ -16,6 +16,9 @@ struct TableFileShape {
 
 // Reads path (a .cse or .csv file as the game spells it); read is false when that fails.
 TableFileShape ReadTableFileShape(const char* path);
+// Whether the text of path ends its last line, from the file's last bytes only (a CSE file's
+// are unscrambled with the key its length gives); true when the file cannot be read.
+bool TableFileEndsLastLine(const char* path);
 
 // The shape of a flat table text already in memory; cse tells the line-end rule (CR LF ends
 // every line and a last line without it is no row) from the CSV one (LF, a last line counts).
