@@ -4,12 +4,29 @@
 
 #include "diag/TraceHelper.h"
 #include "sdk/IParley.h"
+#include "tables/CConfigCollection.h"
 #include "tables/live/LiveReload.h"
 
 namespace {
 
 // The chat client's kind of a system line.
 constexpr int32_t kSystemNoticeKind = 2;
+
+// The folders of the files the collection loads ("Data\Scp", "Data\Scp\WorkSkillScp",
+// "Data\Update"), each once whatever the letter case of its paths, in order of first use.
+std::vector<std::string> CollectionFolders(const CConfigCollection& collection) {
+  std::vector<std::string> folders;
+  for (const TableServices::Registration& registration : collection.Registrations()) {
+    const std::string path = registration.path;
+    const size_t slash = path.find_last_of('\\');
+    if (slash == std::string::npos) continue;
+    const std::string folder = path.substr(0, slash);
+    bool known = false;
+    for (const std::string& seen : folders) known = known || lstrcmpiA(seen.c_str(), folder.c_str()) == 0;
+    if (!known) folders.push_back(folder);
+  }
+  return folders;
+}
 
 }  // namespace
 
@@ -27,7 +44,7 @@ bool CLiveData::Start(CConfigCollection& collection, ITablekeepManager& manager,
   if (Watching()) return true;
   m_trace = trace;
   m_chat = chat;
-  if (!m_watcher.Start({"Data\\Scp", "Data\\Update"}, m_marks)) {
+  if (!m_watcher.Start(CollectionFolders(collection), m_marks)) {
     LogMessage(m_trace, "%s", "LiveData: no data folder could be watched; live data is off");
     return false;
   }

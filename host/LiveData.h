@@ -33,7 +33,8 @@ class CLiveData {
   // Whether iniPath's [Option] LiveData is non-zero.
   static bool Enabled(const char* iniPath);
   // Called once after the game's start-up when Enabled: puts the gate in front of the
-  // collection's tables and starts watching Data\Scp and Data\Update. All are borrowed;
+  // collection's tables and starts watching the folders of its files (Data\Scp, its
+  // WorkSkillScp folder, Data\Update). All are borrowed;
   // chat may be null. False (and nothing running) when no folder could be watched.
   bool Start(CConfigCollection& collection, ITablekeepManager& manager, ITraceHelper* trace,
              IParley* chat);

@@ -49,7 +49,7 @@ bool CLiveDataWatcher::Arm(Folder& folder) {
   ResetEvent(folder.event);
   ZeroMemory(&folder.overlapped, sizeof folder.overlapped);
   folder.overlapped.hEvent = folder.event;
-  folder.armed = ReadDirectoryChangesW(folder.handle, folder.buffer, sizeof folder.buffer, TRUE,
+  folder.armed = ReadDirectoryChangesW(folder.handle, folder.buffer, sizeof folder.buffer, FALSE,
                                        kChanges, nullptr, &folder.overlapped, nullptr) != 0;
   return folder.armed;
 }

@@ -16,7 +16,7 @@ class CLiveDataWatcher {
   CLiveDataWatcher(const CLiveDataWatcher&) = delete;
   CLiveDataWatcher& operator=(const CLiveDataWatcher&) = delete;
 
-  // Opens folders (relative to the working directory; their subfolders are watched too) and
+  // Opens folders (relative to the working directory; each alone, not its subfolders) and
   // starts the thread, which asks for their change notifications and marks "folder\name" in
   // marks for every change. Folders that cannot be opened are left out; false when none could
   // be, or the thread did not start.

@@ -105,7 +105,8 @@ TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
   ASSERT_GE(game.Within(10000, [&] { return !game.Answer().empty(); }), 0);
   const std::string sample = game.Answer();
   ASSERT_NE(sample, "(none)");
-  ASSERT_NE(game.Trace().find("LiveData: watching Data\\Scp, Data\\Update"), std::string::npos);
+  ASSERT_NE(game.Trace().find("LiveData: watching Data\\Scp, Data\\scp\\WorkSkillScp, Data\\Update"),
+            std::string::npos);
 
   ASSERT_TRUE(game.SaveTitles("dragon"));
   const long reached = game.Within(1000, [&] { return game.Answer() == "dragon"; });
@@ -145,6 +146,13 @@ TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
   ASSERT_TRUE(game.SaveBytes(equipment.c_str(), game.Read(equipment)));
   EXPECT_GE(game.Within(2000, [&] {
               return game.Trace().find("LiveData: Data\\Scp\\Equipment.cse refused by the table, which loads once") != std::string::npos;
+            }), 0);
+
+  // A file in a folder below Data\Scp is watched too.
+  const std::string gems = "Data\\Scp\\WorkSkillScp\\EquipDiamond.cse";
+  ASSERT_TRUE(game.SaveBytes(gems.c_str(), game.Read(gems)));
+  EXPECT_GE(game.Within(2000, [&] {
+              return game.Trace().find("LiveData: Data\\scp\\WorkSkillScp\\EquipDiamond.cse reloaded with") != std::string::npos;
             }), 0);
 
   // A save in two writes a few milliseconds apart is one reload.
