@@ -136,6 +136,10 @@ TEST_F(DataCheckCommandTest, TheLintNamesOneTypoInATableOfEachFamily) {
       {"Scp/WeaponSoulExp.cse", ",10002,110,210,", ",10002,110,2l0,", "\"2l0\" is not a number, read as 2"},
       {"Scp/FragmentExchange.cse", ",7501,20001,", ",7501,2000l,", "\"2000l\""},
       {"Scp/NewDemonInfo.cse", "\r\n2,20,400,", "\r\n2,20,4OO,", "\"4OO\" is not a number, read as 4"},
+      {"Scp/MSUpgrade.cse", "\r\n0,2,60001,2,4,", "\r\n0,2,60001,2,4q,",
+       "Data\\scp\\MSUpgrade.cse row 2 (line 4) column v1: \"4q\" is not a number, read as 4"},
+      {"Scp/WorkSkillScp/EquipDiamond.cse", ",101,5,10,", ",101,5,1O,", "column v1: \"1O\""},
+      {"Scp/mapinfor.res", "mapid = 3\n", "mapid = 3c\n", "column mapid: \"3c\""},
       {"Scp/secret.res", "secretid = 2\n", "secretid = 2b\n",
        "Data\\Scp\\secret.res item 1 column secretid: \"2b\" is not a number, read as 0"},
   };
