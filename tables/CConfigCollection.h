@@ -3,6 +3,8 @@
 // duration; the registry attaches the table manager and the trace wrapper, then calls LoadAll.
 #pragma once
 
+#include <memory>
+
 #include "tables/CConfigAIPetSkill.h"
 #include "tables/CConfigActorExp.h"
 #include "tables/CConfigActorHeadRes.h"
@@ -41,8 +43,6 @@
 #include "tables/CNewDemonConfig.h"
 #include "sdk/IConfigQuery.h"
 #include "tables/reading/TableServices.h"
-
-#include <memory>
 
 class ScratchTable;
 

@@ -7,10 +7,40 @@
 #include <string>
 #include <vector>
 
+#include "host/LiveData.h"
 #include "host/LiveDataMarks.h"
 #include "host/LiveDataWatcher.h"
 
 namespace {
+
+TEST(LiveDataSetting, IsOnOnlyForANonZeroOptionLiveData) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string ini = std::string(temp) + "zo-livedata-" + std::to_string(GetCurrentProcessId()) + ".ini";
+  struct Case {
+    const char* text;
+    bool on;
+  };
+  const Case cases[] = {
+      {"[Option]\r\nDebug=1\r\n", false},
+      {"[Option]\r\nLiveData=0\r\n", false},
+      {"[Option]\r\nLiveData=1\r\n", true},
+      {"[Option]\r\nLiveData=7\r\n", true},
+      {"[OPTION]\r\nLiveData=1\r\n", true},  // section names ignore letter case
+      {"[Launch]\r\nLiveData=1\r\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    HANDLE file = CreateFileA(ini.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, c.text, static_cast<DWORD>(std::string(c.text).size()), &written, nullptr);
+    CloseHandle(file);
+    EXPECT_EQ(CLiveData::Enabled(ini.c_str()), c.on);
+  }
+  DeleteFileA(ini.c_str());
+  EXPECT_FALSE(CLiveData().Watching());  // nothing runs before Start
+}
 
 TEST(ChangeMarks, APathIsTakenOnceItsLatestChangeHasSettled) {
   struct Case {
