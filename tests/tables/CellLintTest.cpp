@@ -8,6 +8,7 @@
 
 #include "tables/CConfigAIPetSkill.h"
 #include "tables/CConfigPetTitle.h"
+#include "tables/CConfigWeaponSoul.h"
 #include "tables/lint/CellLint.h"
 #include "tests/tables/TableTestSupport.h"
 
@@ -170,6 +171,36 @@ TEST(CellLintDescriptionTest, ALineNamesFileRowLineColumnTextAndValue) {
   const LintFinding cut{LintKind::kUnendedLastLine, "Data\\Scp\\y.cse", -1, 0, "", "", 0};
   EXPECT_EQ(DescribeLint(cut),
             "Data\\Scp\\y.cse: the last line has no line end (the file may be cut short)");
+}
+
+}  // namespace
+
+namespace {
+
+class WeaponSoulLintTest : public TableTest {};
+
+TEST_F(WeaponSoulLintTest, ALevelTextWithMoreAfterItsFourNumbersIsNamed) {
+  // Level 5's text carries a typo after its fourth number; the level still reads 4 numbers.
+  const std::string row = "sword,10007,3,4," + Cells(60, [](int level) {
+    const std::string text = std::to_string(level) + "|20|30|40";
+    return level == 5 ? text + "x" : text;
+  });
+  WriteCse("Data\\Scp\\WeaponSoulDev.cse", Csv({"name,equipid,first,second,l0,l1,l2,l3,l4,l5", "desc", row}));
+  WriteCse("Data\\Scp\\WeaponSoulExp.cse", Csv({"name,equipid", "desc"}));
+  WriteCse("Data\\Scp\\SaintWeaponSoulETable.cse", Csv({"type,name,count", "desc"}));
+  CConfigWeaponSoul souls(m_services);
+  CellLint lint;
+  {
+    const CellLintScope scope(&lint);
+    ASSERT_TRUE(souls.Load());
+  }
+  ASSERT_EQ(lint.Findings().size(), 1u);
+  EXPECT_EQ(lint.Findings()[0].column, "l5");
+  EXPECT_EQ(lint.Findings()[0].text, "5|20|30|40x");
+  EXPECT_EQ(lint.Findings()[0].row, 1);
+  EXPECT_EQ(lint.Findings()[0].readAs, 40);
+  ASSERT_NE(souls.WeaponSoulLevel(10007, 5), nullptr);
+  EXPECT_EQ(souls.WeaponSoulLevel(10007, 5)->values[3], 40);
 }
 
 }  // namespace
