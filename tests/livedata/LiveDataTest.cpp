@@ -3,6 +3,8 @@
 // taken; the goods load once; a save in two writes reloads once; without the setting nothing
 // is watched or reloaded.
 #include <windows.h>
+#include <psapi.h>
+#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,40 @@ bool Save(const std::string& path, const std::string& bytes, DWORD gapMs = 0) {
   return ok;
 }
 
+// The threads of process pid that began in the program's own code (not in a module or the
+// system): the main thread, the cursor thread and, with live data, the watcher.
+int ThreadsOfTheProgram(DWORD pid) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+  HMODULE exe = nullptr;
+  DWORD needed = 0;
+  MODULEINFO info = {};
+  const bool found = process != nullptr && EnumProcessModules(process, &exe, sizeof exe, &needed) &&
+                     GetModuleInformation(process, exe, &info, sizeof info);
+  if (process != nullptr) CloseHandle(process);
+  if (!found) return -1;
+  using QueryThread = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
+  const auto query = reinterpret_cast<QueryThread>(
+      GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationThread"));
+  const int kStartAddress = 9;  // ThreadQuerySetWin32StartAddress
+  const auto* begin = static_cast<const char*>(info.lpBaseOfDll);
+  int count = 0;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  THREADENTRY32 entry = {};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID != pid) continue;
+    HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID);
+    void* start = nullptr;
+    if (thread != nullptr && query(thread, kStartAddress, &start, sizeof start, nullptr) == 0) {
+      const auto* at = static_cast<const char*>(start);
+      if (at >= begin && at < begin + info.SizeOfImage) ++count;
+    }
+    if (thread != nullptr) CloseHandle(thread);
+  }
+  CloseHandle(snapshot);
+  return count;
+}
+
 class LiveDataRun {
  public:
   explicit LiveDataRun(bool liveData) : m_folder(DistFolder(), true), m_run(m_folder) {
@@ -93,6 +129,7 @@ class LiveDataRun {
     return Save(m_folder.File(file), bytes);
   }
   GameRun& Run() { return m_run; }
+  int ProgramThreads() const { return ThreadsOfTheProgram(m_run.Process().ProcessId()); }
 
  private:
   GameFolder m_folder;
@@ -105,6 +142,7 @@ TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
   ASSERT_GE(game.Within(10000, [&] { return !game.Answer().empty(); }), 0);
   const std::string sample = game.Answer();
   ASSERT_NE(sample, "(none)");
+  EXPECT_EQ(game.ProgramThreads(), 3);  // main, cursor, watcher
   ASSERT_NE(game.Trace().find("LiveData: watching Data\\Scp, Data\\scp\\WorkSkillScp, Data\\Update"),
             std::string::npos);
 
@@ -168,6 +206,7 @@ TEST(LiveData, WithoutTheSettingNothingIsWatchedOrReloaded) {
   ASSERT_TRUE(game.Start());
   ASSERT_GE(game.Within(10000, [&] { return !game.Answer().empty(); }), 0);
   const std::string sample = game.Answer();
+  EXPECT_EQ(game.ProgramThreads(), 2);  // main and cursor: no watcher
   ASSERT_TRUE(game.SaveTitles("dragon"));
   Sleep(1000);
   EXPECT_EQ(game.Answer(), sample);
