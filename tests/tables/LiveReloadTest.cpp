@@ -11,6 +11,7 @@
 
 #include "tables/CConfigCollection.h"
 #include "tables/live/LiveReload.h"
+#include "tables/live/ScratchTable.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -145,6 +146,16 @@ TEST_F(LiveReloadTest, TryingATableOfSeveralFilesTellsNoLiveTableAboutTheOtherFi
   EXPECT_EQ(m_collection->FindMallSale(7201, 2)->values[0], 1000);
   EXPECT_EQ(m_reload->Reload("Data\\Scp\\CrossSvrMall.cse").outcome, ReloadOutcome::kReloaded);
   EXPECT_EQ(m_collection->FindMallSale(7201, 2)->values[0], 1234);
+}
+
+TEST_F(LiveReloadTest, EveryTableThatRegisteredHasAFreshTableOfItsClass) {
+  TableServices scratch;
+  ASSERT_EQ(m_collection->Registrations().size(), 50u);
+  for (const TableServices::Registration& registration : m_collection->Registrations()) {
+    EXPECT_NE(m_collection->FreshTableLike(registration.sink, scratch), nullptr) << registration.path;
+  }
+  TableServices other;
+  EXPECT_EQ(m_collection->FreshTableLike(nullptr, other), nullptr);
 }
 
 TEST_F(LiveReloadTest, AFileNoTableReadsIsLeftAlone) {
