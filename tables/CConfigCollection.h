@@ -72,8 +72,9 @@ class CConfigCollection : public IConfigQuery {
   // A fresh, empty table of the class of the member registered as sink, made over services
   // (the malls borrow this collection's goods); null when sink is no member.
   std::unique_ptr<ScratchTable> FreshTableLike(const ITableSink* sink, TableServices& services);
-  // Whether the member registered as sink takes a later update of its file (false for the
-  // tables that load once, and for a sink that is no member).
+  // Whether the member registered as sink takes a later update of its file: false for the
+  // tables that load once; true for a sink that is no member, so that it is never let through
+  // untried.
   bool TakesUpdates(const ITableSink* sink);
 
   // IConfigQuery

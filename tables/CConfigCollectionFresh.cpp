@@ -81,5 +81,5 @@ std::unique_ptr<ScratchTable> CConfigCollection::FreshTableLike(const ITableSink
 
 bool CConfigCollection::TakesUpdates(const ITableSink* sink) {
   const FreshMember* member = MemberOf(sink);
-  return member != nullptr && member->takesUpdates;
+  return member == nullptr || member->takesUpdates;
 }

@@ -72,14 +72,17 @@ bool CReloadGate::OnUpdate(ITableObject* table, ResScriptNode* script, const cha
   services.trace = &trace;
   CellLint lint;
   bool loaded = true;
+  bool untried = false;
   {
     const CellLintScope scope(&lint);
     for (const TableServices::Registration& member : members) {
       const std::unique_ptr<ScratchTable> fresh = m_collection.FreshTableLike(member.sink, services);
+      untried = untried || fresh == nullptr;
       loaded = fresh != nullptr && fresh->Load(member.path) && loaded;
     }
   }
   m_verdict.findings = lines.Lines();
+  if (untried) m_verdict.findings.push_back("a table of the file has no fresh twin to try it in");
   for (const LintFinding& finding : lint.Findings()) {
     m_verdict.findings.push_back(DescribeLint(finding));
   }
