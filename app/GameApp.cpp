@@ -14,6 +14,7 @@
 #include "chatwnd/ChatMgr.h"
 #include "diag/Profiler.h"
 #include "host/Global.h"
+#include "host/LiveData.h"
 #include "sdk/IInputDriver.h"
 #include "sdk/IPlayer.h"
 #include "sdk/IScene.h"
@@ -72,6 +73,7 @@ constexpr uintptr_t kFullScreenWanted = 2;
 }  // namespace
 
 int CGameApp::Tick() {
+  TheLiveData().BetweenFrames();  // reloads changed data files, never inside a frame
   ITimerAxis* axis = TheGlobal().TimerAxis();
   if (axis != nullptr && m_FirstCanvas != nullptr)
     m_Pacer.Tick(*axis, InputActiveFlag() != 0, *this);

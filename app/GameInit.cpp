@@ -10,6 +10,7 @@
 #include "chatwnd/ChatMgr.h"
 #include "diag/SystemInfo.h"
 #include "host/Global.h"
+#include "host/LiveData.h"
 #include "platform/WholeFile.h"
 #include "sdk/IBitmap.h"
 #include "sdk/ICanvas.h"
@@ -117,6 +118,10 @@ int CGameApp::StartGame(void* instance, void* canvas, ILogbook* trace) {
     LogMessage(&m_Trace, "%s", "init ChatMgr fail");
     return 0;
   }
+  if (CLiveData::Enabled(".\\config.ini") && TheGlobal().Config() != nullptr) {
+    TheLiveData().Start(*TheGlobal().Config(), *TheGlobal().TableManager(), TheGlobal().Trace(),
+                        TheGlobal().GetParley());
+  }
   HANDLE thread = CreateThread(nullptr, 0, &CGameApp::CursorThread, this, 0, nullptr);
   if (thread == nullptr) {
     // The cursor is then drawn with the frames only.
@@ -223,6 +228,7 @@ DWORD WINAPI CGameApp::CursorThread(LPVOID parameter) {
 void CGameApp::Close() {
   if (m_Closing != 0) return;
   m_Closing = 1;
+  TheLiveData().Stop();
   g_TechneHelper.Close();
   TheGlobal().CloseMapView();
   g_GuildHelper.Close();

@@ -1,7 +1,13 @@
 // The data tables' query interface, implemented by CConfigCollection. Feature modules call it
 // by slot, so the order of the operations below is binding (pinned by a test of every slot).
-// Records are returned by pointer into their table, valid until that table reloads; callers
-// never write or free them. Every operation is called from the game's main thread.
+// Every operation is called from the game's main thread.
+//
+// Records, lists and texts are returned by pointer into their table; callers never write or
+// free them. Such a pointer is valid until that table reloads, and a record handed out before
+// a reload is invalid after it: never keep one past the call that asked for it. Reloads happen
+// only with live data on ([Option] LiveData), and only between frames on the main thread, never
+// while a module's call is under way; so a pointer asked for within one call of a module
+// (a frame, a timer, a message) stays valid to the end of that call.
 #pragma once
 
 #include <cstdint>
@@ -173,3 +179,10 @@ class IConfigQuery {
  protected:
   ~IConfigQuery() = default;
 };
+
+// Export of the program: the collection's query interface once the data tables have loaded,
+// null before (and when loading failed). Modules find it by name:
+//   auto get = reinterpret_cast<GetConfigQueryFn>(
+//       GetProcAddress(GetModuleHandleA(nullptr), kGetConfigQueryExport));
+using GetConfigQueryFn = IConfigQuery* (*)();
+constexpr const char kGetConfigQueryExport[] = "GetConfigQuery";

@@ -3,6 +3,8 @@
 // duration; the registry attaches the table manager and the trace wrapper, then calls LoadAll.
 #pragma once
 
+#include <memory>
+
 #include "tables/CConfigAIPetSkill.h"
 #include "tables/CConfigActorExp.h"
 #include "tables/CConfigActorHeadRes.h"
@@ -42,6 +44,8 @@
 #include "sdk/IConfigQuery.h"
 #include "tables/reading/TableServices.h"
 
+class ScratchTable;
+
 class CConfigCollection : public IConfigQuery {
  public:
   // Every table starts empty. manager and trace are borrowed; either may be null and set later
@@ -61,6 +65,17 @@ class CConfigCollection : public IConfigQuery {
   // while the manager lives on (the manager would otherwise call the destroyed tables on the
   // next load or update of their files); the game's static collection outlives its manager.
   void Detach() { UnregisterTables(m_services); }
+  // Every (path, table) the tables registered with the manager, in the order they asked.
+  const std::vector<TableServices::Registration>& Registrations() const {
+    return m_services.registrations;
+  }
+  // A fresh, empty table of the class of the member registered as sink, made over services
+  // (the malls borrow this collection's goods); null when sink is no member.
+  std::unique_ptr<ScratchTable> FreshTableLike(const ITableSink* sink, TableServices& services);
+  // Whether the member registered as sink takes a later update of its file: false for the
+  // tables that load once; true for a sink that is no member, so that it is never let through
+  // untried.
+  bool TakesUpdates(const ITableSink* sink);
 
   // IConfigQuery
   ICreaturePropQuery* CreaturePropQuery() override;
@@ -133,6 +148,15 @@ class CConfigCollection : public IConfigQuery {
     const char* failureLine;
   };
   static const LoadStep kLoadSteps[];
+  // Every member that registers with the manager: its sink, a fresh table of its class, and
+  // whether it takes updates (tables/CConfigCollectionFresh.cpp).
+  struct FreshMember {
+    ITableSink* (*live)(CConfigCollection& collection);
+    std::unique_ptr<ScratchTable> (*fresh)(CConfigCollection& collection, TableServices& services);
+    bool takesUpdates;
+  };
+  static const FreshMember kFreshMembers[];
+  const FreshMember* MemberOf(const ITableSink* sink);
 
   TableServices m_services;
   const char* m_stoppedAt = nullptr;

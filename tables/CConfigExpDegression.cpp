@@ -12,7 +12,7 @@ bool CConfigExpDegression::Read(ITableObject* table, ResScriptNode*, const char*
   if (table == nullptr) return false;
   m_factors.clear();
   return ForEachRow(table, 1, [this](const TableRow& row) {
-    row.Int(0);  // read and ignored
+    // Column 0 (the curve's name) carries nothing the game keeps: it is not read.
     const int32_t key = row.Int(1);
     ExpDegressionRecord record = ZeroRecord<ExpDegressionRecord>();
     for (int i = 0; i < kDegressionFactors; ++i) {

@@ -12,11 +12,17 @@
 namespace {
 
 // Parses a level text like "%d|%d|%d|%d": true when all four numbers were read (anything
-// after the fourth is ignored).
-bool ParseLevelValues(const char* text, int32_t (&values)[4]) {
+// after the fourth is ignored, but shown to an active lint recorder).
+bool ParseLevelValues(const TableRow& row, int32_t column, int32_t (&values)[4]) {
+  const char* const whole = row.Text(column);
+  const char* text = whole;
   for (int i = 0; i < 4; ++i) {
     if (i > 0 && *text++ != '|') return false;
     if (!ScanDecimal(text, values[i])) return false;
+  }
+  while (IsDecimalBlank(*text)) ++text;
+  if (*text != '\0' && CellLintHooks::Active()) {
+    CellLintHooks::NumberText(row.Index(), column, whole, values[3]);
   }
   return true;
 }
@@ -55,7 +61,7 @@ bool CConfigWeaponSoul::ReadDevelopment(ITableObject* table) {
     const int32_t second = row.Int(3);
     for (int32_t level = 0; level < kWeaponSoulLevels; ++level) {
       WeaponSoulLevelEntry& entry = record.levels[level];
-      if (!ParseLevelValues(row.Text(4 + level), entry.values)) {
+      if (!ParseLevelValues(row, 4 + level, entry.values)) {
         LogMessage(Trace(), table_text::kWeaponSoulDataWrong, table_text::kWeaponSoulDevFile,
                    equipmentId);
         return false;

@@ -53,10 +53,13 @@ class CNewDemonConfig : public INewDemonConfig {
   virtual ~CNewDemonConfig();
 
   // Member tables, for loading one file alone and reading a letter's whole record.
+  CConfigNewDemonInfo& Levels() { return m_levels; }
   CConfigNewDemonProperty& Properties() { return m_properties; }
   CConfigNewDemonSkill& Skills() { return m_skills; }
   CConfigNewDemonStartEquipment& StarRings() { return m_starRings; }
   CConfigNewDemonLetter& Letters() { return m_letters; }
+  CConfigNewDemonQualityInterval& QualityIntervals() { return m_qualityIntervals; }
+  CConfigNewDemonQualitySkill& QualitySkills() { return m_qualitySkills; }
 
  private:
   CConfigNewDemonInfo m_levels;

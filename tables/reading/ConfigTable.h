@@ -6,6 +6,7 @@
 #pragma once
 
 #include "sdk/ITableSink.h"
+#include "tables/lint/CellLint.h"
 #include "tables/reading/TableServices.h"
 
 enum class UpdateRule {
@@ -28,10 +29,12 @@ bool LoadTableFile(TableServices& services, const char* path, ITableSink* sink,
 template <class Derived, UpdateRule Rule>
 class CConfigTable : public ITableSink {
  public:
+  static constexpr UpdateRule kUpdateRule = Rule;
+
   // Called by the manager for Load: the table's reader (or, inverted, OnUpdate).
   bool OnLoad(ITableObject* table, ResScriptNode* script, const char* path) override {
     if (Rule == UpdateRule::kReaderInUpdate) return OnUpdate(table, script, path);
-    return Self().Read(table, script, path);
+    return ReadFile(table, script, path);
   }
   // Called by the manager for Update: reload, refuse or the reader itself, as the rule says.
   bool OnUpdate(ITableObject* table, ResScriptNode* script, const char* path) override {
@@ -41,7 +44,7 @@ class CConfigTable : public ITableSink {
       case UpdateRule::kRefuse:
         return false;
       case UpdateRule::kReaderInUpdate:
-        return Self().Read(table, script, path);
+        return ReadFile(table, script, path);
     }
     return false;
   }
@@ -60,6 +63,11 @@ class CConfigTable : public ITableSink {
 
  private:
   Derived& Self() { return static_cast<Derived&>(*this); }
+  // The reader, with the file it reads known to the lint.
+  bool ReadFile(ITableObject* table, ResScriptNode* script, const char* path) {
+    const LintedFile file(path, table);
+    return Self().Read(table, script, path);
+  }
 
   TableServices* m_services;
 };

@@ -4,6 +4,7 @@
 
 #include "diag/TraceHelper.h"
 #include "platform/Platform.h"
+#include "tables/lint/CellLint.h"
 #include "tables/reading/ConfigTable.h"
 #include "tables/GuardianMessages.h"
 
@@ -19,10 +20,12 @@ ConfigureBase::ConfigureBase(TableServices& services, IRandomSource& random)
 ConfigureBase::~ConfigureBase() = default;
 
 bool ConfigureBase::OnLoad(ITableObject* table, ResScriptNode* script, const char* path) {
+  const LintedFile file(path, table);
   return Parse(table, script, path) != 0;
 }
 
 bool ConfigureBase::OnUpdate(ITableObject* table, ResScriptNode* script, const char* path) {
+  const LintedFile file(path, table);
   return Parse(table, script, path) != 0;
 }
 

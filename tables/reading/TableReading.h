@@ -10,6 +10,7 @@
 
 #include "sdk/IResMgr.h"
 #include "sdk/ITableObject.h"
+#include "tables/lint/CellLint.h"
 #include "tables/reading/CellRef.h"
 
 // A record of 32-bit fields and character arrays with every byte zero.
@@ -39,7 +40,8 @@ void CopyText(char (&destination)[N], const char* text) {
 }
 
 // One row of a flat table during a read: each cell is reached by its column index through
-// the library's row (as CellRef's Row(i).Cell(c) does); a missing cell reads as 0 or "".
+// the library's row (as CellRef's Row(i).Cell(c) does); a missing cell reads as 0 or "". With
+// a lint recorder active, every numeric read and every missing cell is shown to it first.
 class TableRow {
  public:
   TableRow(const CellRef& table, int32_t index) : m_row(table.Row(index).Object()), m_index(index) {}
@@ -47,10 +49,15 @@ class TableRow {
   int32_t Index() const { return m_index; }
   int32_t CellCount() const { return m_row != nullptr ? m_row->GetCount() : 0; }
   int32_t Int(int32_t column) const {
-    return m_row != nullptr ? CellRef::ToInt(m_row->ItemByIndex(column)) : 0;
+    if (m_row == nullptr) return 0;
+    TableValue* cell = m_row->ItemByIndex(column);
+    if (CellLintHooks::Active()) CellLintHooks::NumberCell(m_index, column, cell, CellCount());
+    return CellRef::ToInt(cell);
   }
   const char* Text(int32_t column) const {
-    return m_row != nullptr ? CellRef::ToText(m_row->ItemByIndex(column)) : "";
+    if (m_row == nullptr) return "";
+    if (CellLintHooks::Active()) CellLintHooks::TextCell(m_index, column, CellCount());
+    return CellRef::ToText(m_row->ItemByIndex(column));
   }
   template <size_t N>
   void CopyTextTo(char (&destination)[N], int32_t column) const {
@@ -91,15 +98,20 @@ bool ForEachItem(ResScriptNode* list, ReadItem&& read) {
   const int32_t count = list->Count();
   for (int32_t index = 0; index < count; ++index) {
     ResScriptNode* item = list->Item(index);
+    if (CellLintHooks::Active()) CellLintHooks::ScriptItem(index);
     if (item != nullptr && !read(item)) return false;
   }
   return true;
 }
 
-// Reading keyed values of one script item.
+// Reading keyed values of one script item. A key whose text is there but is no integer takes
+// the fallback, and is shown to an active lint recorder.
 inline int32_t ScriptInt(ResScriptNode* item, const char* key, int32_t fallback) {
   int32_t value = fallback;
-  item->GetInt(key, &value, fallback);
+  if (!item->GetInt(key, &value, fallback) && CellLintHooks::Active()) {
+    const char* text = item->GetText(key);
+    if (text != nullptr) CellLintHooks::ScriptValue(key, text, value);
+  }
   return value;
 }
 

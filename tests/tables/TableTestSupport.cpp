@@ -34,6 +34,8 @@ void WriteFileAt(const std::string& path, const std::string& bytes) {
   ASSERT_TRUE(out.good()) << path;
 }
 
+}  // namespace
+
 std::string WithCrLf(const std::string& text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
@@ -44,7 +46,13 @@ std::string WithCrLf(const std::string& text) {
   return out;
 }
 
-}  // namespace
+std::string ScrambledCse(std::string bytes) {
+  if (!bytes.empty()) {
+    tablekeep::ScrambleText(reinterpret_cast<uint8_t*>(&bytes[0]),
+                            static_cast<uint32_t>(bytes.size()));
+  }
+  return bytes;
+}
 
 TableTest::TableTest() : m_resMgr(&m_trace) {}
 
@@ -77,9 +85,7 @@ void TableTest::TearDown() {
 }
 
 void TableTest::WriteCse(const std::string& path, const std::string& text) {
-  std::string bytes = WithCrLf(text);
-  tablekeep::ScrambleText(reinterpret_cast<uint8_t*>(&bytes[0]), static_cast<uint32_t>(bytes.size()));
-  WriteFileAt(path, bytes);
+  WriteFileAt(path, ScrambledCse(WithCrLf(text)));
 }
 
 void TableTest::WriteCsv(const std::string& path, const std::string& text) {

@@ -49,6 +49,10 @@ class TableTest : public ::testing::Test {
 std::string Cp936(const char* text);
 // The "加载%s脚本不成功！" line for path.
 std::string LoadFailedLine(const std::string& path);
+// text with every "\n" turned into "\r\n".
+std::string WithCrLf(const std::string& text);
+// bytes scrambled as a CSE file of that length.
+std::string ScrambledCse(std::string bytes);
 // A comma-mode CSV text: header, then rows joined by "\n".
 std::string Csv(const std::vector<std::string>& lines);
 // n comma-separated cells produced by cell(i).

@@ -1,0 +1,150 @@
+// Reloading one table's file while the game runs, against that table's share of LoadAll, over
+// the full-size synthetic data set. The share is the table's own load (its files read into a
+// fresh table of its class through the same manager: what LoadAll spends on it); the reload is
+// CLiveReload's update of one of its files, the trying in fresh tables and the lint included.
+// Both alternate within one benchmark; the goal for every ratio is at most 1.5.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "diag/TraceHelper.h"
+#include "platform/WorkingDirectory.h"
+#include "sdk/ITablekeepManager.h"
+#include "tables/CConfigCollection.h"
+#include "tables/live/LiveReload.h"
+#include "tables/live/ScratchTable.h"
+#include "tablekeep/TablekeepLibrary.h"
+#include "tools/dataload/RecordingLogbook.h"
+#include "tools/dataload/ScriptResMgr.h"
+#include "tools/datagen/SyntheticData.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Environment {
+  CRecordingLogbook logbook;
+  ITraceHelper trace;
+  CScriptResMgr resMgr{&trace};
+  ITablekeepManager* manager = nullptr;
+  std::unique_ptr<CConfigCollection> collection;
+  std::unique_ptr<CLiveReload> reload;
+  std::string folder;
+};
+
+Environment& Env() {
+  static Environment env;
+  return env;
+}
+
+bool Prepare() {
+  Environment& env = Env();
+  env.folder = (fs::temp_directory_path() / "zo_reload_bench").string();
+  fs::remove_all(env.folder);
+  std::string error;
+  if (!WriteSyntheticData(env.folder, "", SyntheticSizes(), &error)) {
+    std::fprintf(stderr, "bench: %s\n", error.c_str());
+    return false;
+  }
+  if (!ChangeDirectory(env.folder.c_str())) return false;
+  env.trace.Attach(&env.logbook);
+  if (CreateTablekeepManager(&env.manager, &env.resMgr, &env.logbook) == 0) return false;
+  env.collection = std::make_unique<CConfigCollection>(env.manager, &env.trace);
+  if (!env.collection->LoadAll()) return false;
+  env.reload = std::make_unique<CLiveReload>(*env.collection, *env.manager);
+  return true;
+}
+
+// The member registered for path (as the reloader finds it).
+ITableSink* MemberFor(const char* path) {
+  for (const TableServices::Registration& registration : Env().collection->Registrations()) {
+    if (registration.path == path) return registration.sink;
+  }
+  return nullptr;
+}
+
+// Paired: the table's share of LoadAll, then the reload of one of its files.
+void BM_ReloadAgainstShare(benchmark::State& state, const std::string& file) {
+  Environment& env = Env();
+  const char* path = env.reload->RegisteredPath(file);
+  ITableSink* member = path != nullptr ? MemberFor(path) : nullptr;
+  if (member == nullptr) {
+    state.SkipWithError("no table reads the file");
+    return;
+  }
+  double shareSeconds = 0, reloadSeconds = 0;
+  int32_t rows = 0;
+  for (auto _ : state) {
+    TableServices services;
+    services.manager = env.manager;
+    services.trace = &env.trace;
+    std::unique_ptr<ScratchTable> fresh = env.collection->FreshTableLike(member, services);
+    const auto start = std::chrono::steady_clock::now();
+    if (!fresh->Load(path)) std::abort();
+    const auto shared = std::chrono::steady_clock::now();
+    UnregisterTables(services);
+    const auto again = std::chrono::steady_clock::now();
+    const ReloadReport report = env.reload->Reload(file);
+    const auto reloaded = std::chrono::steady_clock::now();
+    if (report.outcome != ReloadOutcome::kReloaded) std::abort();
+    rows = report.rows;
+    shareSeconds += std::chrono::duration<double>(shared - start).count();
+    reloadSeconds += std::chrono::duration<double>(reloaded - again).count();
+  }
+  state.counters["share_ms"] = 1000 * shareSeconds / state.iterations();
+  state.counters["reload_ms"] = 1000 * reloadSeconds / state.iterations();
+  state.counters["ratio"] = reloadSeconds / shareSeconds;
+  state.counters["rows"] = rows;
+}
+
+// A small table, the large flat tables, a table of several files whose file depends on
+// another, a mall of four files, a guardian table and a structured script.
+const char* const kFiles[] = {
+    "Data\\Scp\\PetTitle.cse",        "Data\\Scp\\WeaponSoulDev.cse",
+    "Data\\Scp\\MSUpgrade.cse",       "Data\\Scp\\WeaponSoulExp.cse",
+    "Data\\Scp\\AnnualMall.cse",      "Data\\Scp\\WQTrade.cse",
+    "data\\scp\\NewDemonInfo.cse",    "Data\\Scp\\secret.res",
+};
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+      auto found = run.counters.find("ratio");
+      if (found != run.counters.end()) medians.push_back({run.run_name.str(), found->second.value});
+    }
+  }
+  std::vector<std::pair<std::string, double>> medians;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (!Prepare()) return 1;
+  for (const char* file : kFiles) {
+    benchmark::RegisterBenchmark(("reload/" + std::string(file)).c_str(), BM_ReloadAgainstShare,
+                                 std::string(file))
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.5)
+        ->Repetitions(5);
+  }
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const auto& median : reporter.medians) {
+    std::printf("%-48s reload / share of LoadAll = %.2f (goal: at most 1.50)\n",
+                median.first.c_str(), median.second);
+  }
+  Env().reload->Detach();
+  Env().collection->Detach();
+  Env().manager->Release();
+  fs::remove_all(Env().folder);
+  return 0;
+}

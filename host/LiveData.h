@@ -1,0 +1,58 @@
+// Live data for designers: with [Option] LiveData non-zero in config.ini (off by default), the
+// game watches the collection's data folders on a thread of its own and, between frames on
+// the main thread, reloads each file that changed once it has been quiet for a settle time.
+// A file is taken only when it reads into fresh tables with no finding and no lint; every
+// reload says what happened in the trace log and as a system line of the chat client.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/LiveDataMarks.h"
+#include "host/LiveDataWatcher.h"
+
+class CConfigCollection;
+class CLiveReload;
+class IParley;
+class ITablekeepManager;
+class ITraceHelper;
+struct ReloadReport;
+
+class CLiveData {
+ public:
+  // How long a changed file must stay quiet before it is reloaded, in milliseconds.
+  static constexpr uint32_t kSettleMs = 100;
+
+  CLiveData();
+  ~CLiveData();
+  CLiveData(const CLiveData&) = delete;
+  CLiveData& operator=(const CLiveData&) = delete;
+
+  // Whether iniPath's [Option] LiveData is non-zero.
+  static bool Enabled(const char* iniPath);
+  // Called once after the game's start-up when Enabled: puts the gate in front of the
+  // collection's tables and starts watching the folders of its files (Data\Scp, its
+  // WorkSkillScp folder, Data\Update). All are borrowed;
+  // chat may be null. False (and nothing running) when no folder could be watched.
+  bool Start(CConfigCollection& collection, ITablekeepManager& manager, ITraceHelper* trace,
+             IParley* chat);
+  // Called by the frame loop between frames: reloads each file whose change has settled.
+  void BetweenFrames();
+  // Called at shutdown before the tables' manager goes: ends the watcher, takes the gate out.
+  void Stop();
+  bool Watching() const { return m_watcher.Running(); }
+
+ private:
+  void Say(const ReloadReport& report);
+
+  CChangeMarks m_marks;
+  CLiveDataWatcher m_watcher;
+  std::unique_ptr<CLiveReload> m_reload;
+  ITraceHelper* m_trace = nullptr;
+  IParley* m_chat = nullptr;
+};
+
+// The game's one live-data driver.
+CLiveData& TheLiveData();

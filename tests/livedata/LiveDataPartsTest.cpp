@@ -1,0 +1,124 @@
+// The watcher's two parts in process: the change marks with their settle time, and the
+// watcher thread over a folder of its own seeing saves through the system's notification.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/LiveData.h"
+#include "host/LiveDataMarks.h"
+#include "host/LiveDataWatcher.h"
+
+namespace {
+
+TEST(LiveDataSetting, IsOnOnlyForANonZeroOptionLiveData) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string ini = std::string(temp) + "zo-livedata-" + std::to_string(GetCurrentProcessId()) + ".ini";
+  struct Case {
+    const char* text;
+    bool on;
+  };
+  const Case cases[] = {
+      {"[Option]\r\nDebug=1\r\n", false},
+      {"[Option]\r\nLiveData=0\r\n", false},
+      {"[Option]\r\nLiveData=1\r\n", true},
+      {"[Option]\r\nLiveData=7\r\n", true},
+      {"[OPTION]\r\nLiveData=1\r\n", true},  // section names ignore letter case
+      {"[Launch]\r\nLiveData=1\r\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    HANDLE file = CreateFileA(ini.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, c.text, static_cast<DWORD>(std::string(c.text).size()), &written, nullptr);
+    CloseHandle(file);
+    EXPECT_EQ(CLiveData::Enabled(ini.c_str()), c.on);
+  }
+  DeleteFileA(ini.c_str());
+  EXPECT_FALSE(CLiveData().Watching());  // nothing runs before Start
+}
+
+TEST(ChangeMarks, APathIsTakenOnceItsLatestChangeHasSettled) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, uint32_t>> marks;  // path, tick
+    uint32_t now;
+    std::vector<std::string> taken;
+    bool left;  // a mark is still waiting afterwards
+  };
+  const Case cases[] = {
+      {"quiet long enough", {{"Data\\Scp\\a.cse", 1000}}, 1100, {"Data\\Scp\\a.cse"}, false},
+      {"not yet quiet", {{"Data\\Scp\\a.cse", 1000}}, 1099, {}, true},
+      {"a second write restarts the wait",
+       {{"Data\\Scp\\a.cse", 1000}, {"Data\\Scp\\a.cse", 1060}}, 1120, {}, true},
+      {"two writes are one file", {{"Data\\Scp\\a.cse", 1000}, {"data\\scp\\A.CSE", 1005}}, 1300,
+       {"Data\\Scp\\a.cse"}, false},
+      {"in the order first marked",
+       {{"Data\\Scp\\b.cse", 1000}, {"Data\\Scp\\a.cse", 1001}, {"Data\\Scp\\b.cse", 1002}}, 1500,
+       {"Data\\Scp\\b.cse", "Data\\Scp\\a.cse"}, false},
+      {"only the settled ones", {{"Data\\Scp\\a.cse", 1000}, {"Data\\Update\\c.scp", 1090}},
+       1150, {"Data\\Scp\\a.cse"}, true},
+      {"across the tick counter's wrap", {{"Data\\Scp\\a.cse", 0xFFFFFFF0u}}, 0x80,
+       {"Data\\Scp\\a.cse"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CChangeMarks marks;
+    EXPECT_FALSE(marks.Any());
+    for (const auto& mark : c.marks) marks.Mark(mark.first, mark.second);
+    EXPECT_TRUE(marks.Any());
+    EXPECT_EQ(marks.TakeSettled(c.now, 100), c.taken);
+    EXPECT_EQ(marks.Any(), c.left);
+    EXPECT_TRUE(marks.TakeSettled(c.now, 100).empty());  // each path is taken once
+  }
+}
+
+TEST(LiveDataWatcher, SeesSavesInEachOfItsFoldersAndStops) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string root = std::string(temp) + "zo-watcher-" + std::to_string(GetCurrentProcessId());
+  CreateDirectoryA(root.c_str(), nullptr);
+  CreateDirectoryA((root + "\\Scp").c_str(), nullptr);
+  CreateDirectoryA((root + "\\Scp\\Deeper").c_str(), nullptr);
+  CChangeMarks marks;
+  CLiveDataWatcher watcher;
+  ASSERT_TRUE(watcher.Start({root + "\\Scp", root + "\\Missing", root + "\\Scp\\Deeper"}, marks));
+  EXPECT_EQ(watcher.Folders(),
+            (std::vector<std::string>{root + "\\Scp", root + "\\Scp\\Deeper"}));
+  Sleep(100);  // the thread asks for notifications first
+  const auto save = [](const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, "x\r\n", 3, &written, nullptr);
+    CloseHandle(file);
+  };
+  const std::vector<std::string> files = {root + "\\Scp\\Deeper\\Gem.cse", root + "\\Scp\\Pet.cse"};
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    save(file);
+    std::vector<std::string> taken;
+    for (int waited = 0; taken.empty() && waited < 3000; waited += 10) {
+      Sleep(10);
+      taken = marks.TakeSettled(GetTickCount(), 50);
+    }
+    EXPECT_EQ(taken, std::vector<std::string>{file});
+  }
+  watcher.Stop();
+  EXPECT_FALSE(watcher.Running());
+  save(root + "\\Scp\\After.cse");
+  Sleep(200);
+  EXPECT_FALSE(marks.Any());  // nothing watches any more
+  DeleteFileA((root + "\\Scp\\Deeper\\Gem.cse").c_str());
+  DeleteFileA((root + "\\Scp\\After.cse").c_str());
+  DeleteFileA((root + "\\Scp\\Pet.cse").c_str());
+  RemoveDirectoryA((root + "\\Scp\\Deeper").c_str());
+  RemoveDirectoryA((root + "\\Scp").c_str());
+  RemoveDirectoryA(root.c_str());
+}
+
+}  // namespace

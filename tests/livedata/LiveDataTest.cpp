@@ -1,0 +1,217 @@
+// Live data in the running game: with [Option] LiveData a saved pet title file reaches the next
+// question a module asks, and the trace and the chat client say so; broken saves are not
+// taken; the goods load once; a save in two writes reloads once; without the setting nothing
+// is watched or reloaded.
+#include <windows.h>
+#include <psapi.h>
+#include <tlhelp32.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tablekeep/Unscramble.h"
+#include "tests/e2e/GameRun.h"
+
+using e2e::AccessCodeArgs;
+using e2e::GameRun;
+using testsupport::DistFolder;
+using testsupport::GameFolder;
+
+namespace {
+
+const char kTitles[] = "Data\\Scp\\PetTitle.cse";
+const char kTitleText[] = "id,title\r\nskip,skip\r\n1,first\r\n2,second\r\n3,";
+const char kReloadedLine[] = "LiveData: data\\scp\\PetTitle.cse reloaded with 4 rows";
+const char kNotTakenLine[] = "LiveData: data\\scp\\PetTitle.cse not taken: ";
+
+std::string Scrambled(std::string text) {
+  tablekeep::ScrambleText(reinterpret_cast<uint8_t*>(&text[0]), static_cast<uint32_t>(text.size()));
+  return text;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// Writes bytes to path in two writes gapMs apart (one write when gapMs is 0), as editors save.
+bool Save(const std::string& path, const std::string& bytes, DWORD gapMs = 0) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const DWORD first = gapMs == 0 ? static_cast<DWORD>(bytes.size()) : static_cast<DWORD>(bytes.size() / 2);
+  DWORD written = 0;
+  bool ok = WriteFile(file, bytes.data(), first, &written, nullptr) != 0;
+  if (gapMs != 0) {
+    FlushFileBuffers(file);
+    Sleep(gapMs);
+    ok = ok && WriteFile(file, bytes.data() + first, static_cast<DWORD>(bytes.size()) - first,
+                         &written, nullptr) != 0;
+  }
+  CloseHandle(file);
+  return ok;
+}
+
+// The threads of process pid that began in the program's own code (not in a module or the
+// system): the main thread, the cursor thread and, with live data, the watcher.
+int ThreadsOfTheProgram(DWORD pid) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+  HMODULE exe = nullptr;
+  DWORD needed = 0;
+  MODULEINFO info = {};
+  const bool found = process != nullptr && EnumProcessModules(process, &exe, sizeof exe, &needed) &&
+                     GetModuleInformation(process, exe, &info, sizeof info);
+  if (process != nullptr) CloseHandle(process);
+  if (!found) return -1;
+  using QueryThread = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
+  const auto query = reinterpret_cast<QueryThread>(
+      GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationThread"));
+  const int kStartAddress = 9;  // ThreadQuerySetWin32StartAddress
+  const auto* begin = static_cast<const char*>(info.lpBaseOfDll);
+  int count = 0;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  THREADENTRY32 entry = {};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID != pid) continue;
+    HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID);
+    void* start = nullptr;
+    if (thread != nullptr && query(thread, kStartAddress, &start, sizeof start, nullptr) == 0) {
+      const auto* at = static_cast<const char*>(start);
+      if (at >= begin && at < begin + info.SizeOfImage) ++count;
+    }
+    if (thread != nullptr) CloseHandle(thread);
+  }
+  CloseHandle(snapshot);
+  return count;
+}
+
+class LiveDataRun {
+ public:
+  explicit LiveDataRun(bool liveData) : m_folder(DistFolder(), true), m_run(m_folder) {
+    if (liveData) WritePrivateProfileStringA("Option", "LiveData", "1", m_folder.File("config.ini").c_str());
+    CopyFileA(ZO_LIVEDATA_PROBE, m_folder.File("Potion.dll").c_str(), FALSE);
+    SetEnvironmentVariableA("ZO_MODULE_LOG", m_folder.File("modules.log").c_str());
+  }
+  ~LiveDataRun() { SetEnvironmentVariableA("ZO_MODULE_LOG", nullptr); }
+
+  bool Start() { return m_run.Start(AccessCodeArgs()) && m_run.MainWindow() != nullptr; }
+  std::string Trace() const { return m_folder.Read("Log\\trace.txt"); }
+  std::string Read(const std::string& file) const { return m_folder.Read(file); }
+  std::string ModuleLog() const { return m_folder.Read("modules.log"); }
+  std::string DebugText() const { return m_run.Process().DebugText(); }
+  // Milliseconds until test holds (polled every 5 ms), or -1 after timeoutMs.
+  template <class Test>
+  long Within(DWORD timeoutMs, Test test) const {
+    const DWORD start = GetTickCount();
+    for (;;) {
+      if (test()) return static_cast<long>(GetTickCount() - start);
+      if (GetTickCount() - start > timeoutMs) return -1;
+      Sleep(5);
+    }
+  }
+  // The probe's latest answer.
+  std::string Answer() const {
+    const std::string text = DebugText();
+    const size_t at = text.rfind("probe: title 3 = ");
+    if (at == std::string::npos) return "";
+    const size_t start = at + 17;
+    const size_t end = text.find_first_of("\r\n", start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  }
+  bool SaveTitles(const std::string& title, DWORD gapMs = 0) {
+    return Save(m_folder.File(kTitles), Scrambled(kTitleText + title + "\r\n"), gapMs);
+  }
+  bool SaveBytes(const char* file, const std::string& bytes) {
+    return Save(m_folder.File(file), bytes);
+  }
+  GameRun& Run() { return m_run; }
+  int ProgramThreads() const { return ThreadsOfTheProgram(m_run.Process().ProcessId()); }
+
+ private:
+  GameFolder m_folder;
+  mutable GameRun m_run;
+};
+
+TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
+  LiveDataRun game(true);
+  ASSERT_TRUE(game.Start());
+  ASSERT_GE(game.Within(10000, [&] { return !game.Answer().empty(); }), 0);
+  const std::string sample = game.Answer();
+  ASSERT_NE(sample, "(none)");
+  EXPECT_EQ(game.ProgramThreads(), 3);  // main, cursor, watcher
+  ASSERT_NE(game.Trace().find("LiveData: watching Data\\Scp, Data\\scp\\WorkSkillScp, Data\\Update"),
+            std::string::npos);
+
+  ASSERT_TRUE(game.SaveTitles("dragon"));
+  const long reached = game.Within(1000, [&] { return game.Answer() == "dragon"; });
+  EXPECT_GE(reached, 0) << "the probe still answers " << game.Answer();
+  std::printf("write to the module's new answer: %ld ms\n", reached);
+  ASSERT_GE(game.Within(2000, [&] { return Count(game.ModuleLog(), std::string("notice Parley 2 ") + kReloadedLine) == 1; }), 0)
+      << game.ModuleLog();
+  EXPECT_EQ(Count(game.Trace(), kReloadedLine), 1u);
+
+  // Broken saves: a number column holding "x", a file cut in the middle, a header that lost
+  // its separator. The module keeps the old answer; the trace names the findings.
+  const std::string plainCut = std::string(kTitleText) + "tiger\r\n";
+  struct Broken {
+    const char* what;
+    std::string bytes;
+    const char* finding;
+  };
+  const std::vector<Broken> broken = {
+      {"x in the id column", Scrambled("id,title\r\nskip,skip\r\nx,tiger\r\n"),
+       "column id: \"x\" is not a number, read as 0"},
+      {"cut in the middle", Scrambled(plainCut.substr(0, plainCut.size() - 4)),
+       "the last line has no line end"},
+      {"header without separator", Scrambled("idtitle\r\nskip\r\n3,tiger\r\n"),
+       "column idtitle: \"3,tiger\" is not a number"},
+  };
+  for (size_t i = 0; i < broken.size(); ++i) {
+    SCOPED_TRACE(broken[i].what);
+    ASSERT_TRUE(game.SaveBytes(kTitles, broken[i].bytes));
+    EXPECT_GE(game.Within(2000, [&] { return Count(game.Trace(), kNotTakenLine) == i + 1; }), 0);
+    EXPECT_NE(game.Trace().find(broken[i].finding), std::string::npos);
+    EXPECT_EQ(game.Answer(), "dragon");
+  }
+  EXPECT_EQ(Count(game.ModuleLog(), std::string("notice Parley 2 ") + kNotTakenLine), broken.size());
+
+  // The goods load once: a save is refused and the rows stay.
+  const std::string equipment = "Data\\Scp\\Equipment.cse";
+  ASSERT_TRUE(game.SaveBytes(equipment.c_str(), game.Read(equipment)));
+  EXPECT_GE(game.Within(2000, [&] {
+              return game.Trace().find("LiveData: Data\\Scp\\Equipment.cse refused by the table, which loads once") != std::string::npos;
+            }), 0);
+
+  // A file in a folder below Data\Scp is watched too.
+  const std::string gems = "Data\\Scp\\WorkSkillScp\\EquipDiamond.cse";
+  ASSERT_TRUE(game.SaveBytes(gems.c_str(), game.Read(gems)));
+  EXPECT_GE(game.Within(2000, [&] {
+              return game.Trace().find("LiveData: Data\\scp\\WorkSkillScp\\EquipDiamond.cse reloaded with") != std::string::npos;
+            }), 0);
+
+  // A save in two writes a few milliseconds apart is one reload.
+  ASSERT_TRUE(game.SaveTitles("phoenix", 5));
+  EXPECT_GE(game.Within(1000, [&] { return game.Answer() == "phoenix"; }), 0);
+  Sleep(500);  // well past the settle time: a second reload would have happened by now
+  EXPECT_EQ(Count(game.Trace(), kReloadedLine), 2u);
+  EXPECT_TRUE(game.Run().CloseAndWait());
+}
+
+TEST(LiveData, WithoutTheSettingNothingIsWatchedOrReloaded) {
+  LiveDataRun game(false);
+  ASSERT_TRUE(game.Start());
+  ASSERT_GE(game.Within(10000, [&] { return !game.Answer().empty(); }), 0);
+  const std::string sample = game.Answer();
+  EXPECT_EQ(game.ProgramThreads(), 2);  // main and cursor: no watcher
+  ASSERT_TRUE(game.SaveTitles("dragon"));
+  Sleep(1000);
+  EXPECT_EQ(game.Answer(), sample);
+  EXPECT_EQ(game.Trace().find("LiveData"), std::string::npos);
+  EXPECT_TRUE(game.Run().CloseAndWait());
+}
+
+}  // namespace
