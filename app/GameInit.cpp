@@ -9,6 +9,7 @@
 #include "chatwnd/ChatMgr.h"
 #include "diag/SystemInfo.h"
 #include "host/Global.h"
+#include "host/TimerAxisAux.h"
 #include "platform/WholeFile.h"
 #include "sdk/IBitmap.h"
 #include "sdk/ICanvas.h"
@@ -86,7 +87,7 @@ int CGameApp::InitGame(void* instance, void* window, void* canvas, ILogbook* tra
                            trace) == 0)
       throw StartFailure{"g.Create() failed"};
 
-    WriteSystemInfo(TheGlobal().Trace());
+    WriteSystemInfo(TheGlobal().Trace(), FindTimerAxisAux());
     TheGlobal().SetGameApp(this, this);
     LoadFlagsBitmap(workDir);
     LoadVersionText(workDir);

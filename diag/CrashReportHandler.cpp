@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/Global.h"
 #include "sdk/IGameApp.h"
 #include "sdk/IPlayer.h"
 
@@ -30,15 +29,7 @@ const char* FileNameOf(const char* path) {
   return slash != nullptr ? slash + 1 : "Game.exe";
 }
 
-IGameApp* RegistryGameApp() { return TheGlobal().GameAppInterface(); }
-IPlayer* RegistryPlayer() { return TheGlobal().Player(); }
-
 }  // namespace
-
-CCrashReportHandler& TheCrashReportHandler() {
-  static CCrashReportHandler handler({RegistryGameApp, RegistryPlayer});
-  return handler;
-}
 
 bool CCrashReportHandler::TitleText(char (&out)[kTextBytes]) const {
   IGameApp* app = m_Sources.gameApp();

@@ -39,6 +39,3 @@ class CCrashReportHandler final : public ICrashReportHandler {
 
   CrashContextSources m_Sources;
 };
-
-// The process's one handler, reading the context from the registry (static storage).
-CCrashReportHandler& TheCrashReportHandler();

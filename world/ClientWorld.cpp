@@ -1,14 +1,11 @@
 #include "world/ClientWorld.h"
 
-#include "host/Global.h"
 #include "sdk/IInputDriver.h"
-#include "world/MapViewHelper.h"
-#include "world/RegistryWorldServices.h"
-
-CClientWorld::CClientWorld() : CClientWorld(RegistryWorldServices()) {}
+#include "world/WorldServices.h"
 
 CClientWorld::CClientWorld(IWorldServices& services)
-    : m_MainAction(services),
+    : m_Services(services),
+      m_MainAction(services),
       m_PrivateContext(services),
       m_PublicContext(services),
       m_ChangeMap(services),
@@ -16,24 +13,19 @@ CClientWorld::CClientWorld(IWorldServices& services)
 
 void CClientWorld::ClearThings() { m_Things.ReleaseAll(); }
 
-int32_t CClientWorld::GetCurrentMapId() { return TheMapViewHelper().CurrentMapId(); }
+int32_t CClientWorld::GetCurrentMapId() { return m_Services.CurrentMapId(); }
 
-ITerrainView* CClientWorld::GetMapView() { return TheGlobal().MapView(); }
+ITerrainView* CClientWorld::GetMapView() { return m_Services.MapView(); }
 
 int CClientWorld::Create() {
-  if (IInputDriver* input = TheGlobal().GetInputDriver()) {
+  if (IInputDriver* input = m_Services.InputDriver()) {
     input->RegisterReceiver(&m_MainAction, kMessageClass, 5);
     input->RegisterReceiver(&m_PrivateContext, kMessageClass, 1);
     input->RegisterReceiver(&m_PublicContext, kMessageClass, 2);
     input->RegisterReceiver(&m_ChangeMap, kMessageClass, 4);
     input->RegisterReceiver(&m_CountFee, kMessageClass, 11);
   }
-  if (IHerald* events = TheGlobal().EventServer())
+  if (IHerald* events = m_Services.EventServer())
     events->Subscribe(&m_Listener, kEventClass, kEventKind, 0, "CClientWorld::Create");
   return 1;
-}
-
-// The modules' way to the world (sdk/IClientWorld.h).
-extern "C" __declspec(dllexport) IClientWorld* GetClientWorld() {
-  return TheGlobal().ClientWorld();
 }

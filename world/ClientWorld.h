@@ -27,9 +27,8 @@ class CClientWorld final : public IClientWorld {
   static constexpr int32_t kEventClass = 2;
   static constexpr int32_t kEventKind = 13;
 
-  // The program's world: its receivers reach the registry (world/RegistryWorldServices.cpp).
-  CClientWorld();
-  // A world whose receivers use services (tests).
+  // A world that reaches the rest of the program through services (the program's reach the
+  // registry: host/RegistryWorldServices.h).
   explicit CClientWorld(IWorldServices& services);
   CClientWorld(const CClientWorld&) = delete;
   CClientWorld& operator=(const CClientWorld&) = delete;
@@ -41,13 +40,14 @@ class CClientWorld final : public IClientWorld {
   ITerrainView* GetMapView() override;
 
   // Called once by CGameApp::InitGame (start-up step "game world"): registers the five
-  // receivers with the registry's input module and the listener with its event server.
+  // receivers with the input module and the listener with the event server.
   // Always 1.
   int Create();
 
   CThingRegistry& Things() { return m_Things; }
 
  private:
+  IWorldServices& m_Services;
   CThingRegistry m_Things;
   CMainActionDataReceiver m_MainAction;
   CPrivateContextDataReceiver m_PrivateContext;

@@ -1,10 +1,11 @@
-#include "world/MapViewHelper.h"
+#include "host/MapViewHelper.h"
 
 #include <cstdio>
 #include <initializer_list>
 
 #include "diag/TraceHelper.h"
 #include "host/HelperInstances.h"
+#include "host/RegistryMapLoadHost.h"
 #include "sdk/IClientWorld.h"
 #include "sdk/ITerrainView.h"
 #include "sdk/IVault.h"
