@@ -27,8 +27,8 @@ class CClientWorld final : public IClientWorld {
   static constexpr int32_t kEventClass = 2;
   static constexpr int32_t kEventKind = 13;
 
-  // A world that reaches the rest of the program through services (the program's reach the
-  // registry: host/RegistryWorldServices.h).
+  // A world that reaches the rest of the program through services (the program's world is
+  // given the registry's: host/RegistryWorldServices.h).
   explicit CClientWorld(IWorldServices& services);
   CClientWorld(const CClientWorld&) = delete;
   CClientWorld& operator=(const CClientWorld&) = delete;
