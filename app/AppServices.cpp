@@ -3,8 +3,8 @@
 #include "app/TimerAxisTunner.h"
 #include "chatwnd/ChatMgr.h"
 #include "host/Global.h"
+#include "host/MapViewHelper.h"
 #include "shell/DisplayMode.h"
-#include "world/MapViewHelper.h"
 
 namespace {
 

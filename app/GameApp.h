@@ -35,7 +35,7 @@ class CGameApp final : public IGameApp, private IFrameWork {
   int Tick() override;
   int OnMessage(const GameMessage* message) override;
   int OnCommand(int command, uintptr_t data, uintptr_t out) override;
-  // Called by RunGame at shutdown (before the registry closes) and by a failing InitGame:
+  // Called at shutdown after the main loop (before the registry closes) and by a failing InitGame:
   // releases what InitGame made.
   void Close();
 

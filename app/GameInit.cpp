@@ -11,6 +11,7 @@
 #include "diag/SystemInfo.h"
 #include "host/Global.h"
 #include "host/LiveData.h"
+#include "host/TimerAxisAux.h"
 #include "platform/WholeFile.h"
 #include "sdk/IBitmap.h"
 #include "sdk/ICanvas.h"
@@ -107,7 +108,7 @@ int CGameApp::StartGame(void* instance, void* canvas, ILogbook* trace) {
                          trace) == 0)
     throw StartFailure{"g.Create() failed"};
 
-  WriteSystemInfo(TheGlobal().Trace());
+  WriteSystemInfo(TheGlobal().Trace(), FindTimerAxisAux());
   TheGlobal().SetGameApp(this, this);
   LoadFlagsBitmap(workDir);
   LoadVersionText(workDir);

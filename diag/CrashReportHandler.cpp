@@ -5,12 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/Global.h"
 #include "sdk/IGameApp.h"
 #include "sdk/IPlayer.h"
-#include "world/recorder/FlightRing.h"
-#include "world/recorder/PublishedFlightRing.h"
-#include "world/recorder/SessionFrameHead.h"
 
 namespace {
 
@@ -32,9 +28,6 @@ const char* FileNameOf(const char* path) {
   const char* slash = std::strrchr(path, '\\');
   return slash != nullptr ? slash + 1 : "Game.exe";
 }
-
-IGameApp* RegistryGameApp() { return TheGlobal().GameAppInterface(); }
-IPlayer* RegistryPlayer() { return TheGlobal().Player(); }
 
 // Appends text to line at *at (line holds size bytes; it stays terminated).
 void Put(char* line, size_t size, size_t* at, const char* text) {
@@ -63,24 +56,19 @@ bool WriteAll(HANDLE file, const void* bytes, size_t size) {
          (WriteFile(file, bytes, static_cast<DWORD>(size), &written, nullptr) && written == size);
 }
 
-// The session file of the frames in contents; false when it could not be written whole.
-bool WriteSessionFile(const char* path, const CFlightRing::Contents& contents) {
+// The session file of session's head and frames; false when it could not be written whole.
+bool WriteSessionFile(const char* path, const CrashSession& session) {
   HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  const bool whole = WriteAll(file, kRecordFileHeader, sizeof kRecordFileHeader) &&
-                     WriteAll(file, contents.part[0], contents.size[0]) &&
-                     WriteAll(file, contents.part[1], contents.size[1]);
+  const bool whole = WriteAll(file, session.head, session.headSize) &&
+                     WriteAll(file, session.part[0], session.size[0]) &&
+                     WriteAll(file, session.part[1], session.size[1]);
   CloseHandle(file);
   return whole;
 }
 
 }  // namespace
-
-CCrashReportHandler& TheCrashReportHandler() {
-  static CCrashReportHandler handler({RegistryGameApp, RegistryPlayer, PublishedFlightRing});
-  return handler;
-}
 
 bool CCrashReportHandler::TitleText(char (&out)[kTextBytes]) const {
   IGameApp* app = m_Sources.gameApp();
@@ -113,23 +101,22 @@ void CCrashReportHandler::AddInfo(IDumpWriter* writer, int) {
 }
 
 void CCrashReportHandler::AddFlightSession(IDumpWriter* writer) const {
-  CFlightRing* ring = m_Sources.flight != nullptr ? m_Sources.flight() : nullptr;
-  if (ring == nullptr || ring->Capacity() == 0) return;
-  const CFlightRing::Contents contents = ring->Freeze();
+  CrashSession session{};
+  if (m_Sources.flightSession == nullptr || !m_Sources.flightSession(&session)) return;
   char line[96];
   size_t at = 0;
   Put(line, sizeof line, &at, kCrashSessionFile);
-  if (!WriteSessionFile(kCrashSessionFile, contents)) {
+  if (!WriteSessionFile(kCrashSessionFile, session)) {
     Put(line, sizeof line, &at, ": could not be written");
     writer->AddText(line);
     return;
   }
   Put(line, sizeof line, &at, ": ");
-  PutNumber(line, sizeof line, &at, contents.messages);
+  PutNumber(line, sizeof line, &at, session.messages);
   Put(line, sizeof line, &at, " messages, ");
-  PutNumber(line, sizeof line, &at, contents.spanMs / 1000);
+  PutNumber(line, sizeof line, &at, session.spanMs / 1000);
   Put(line, sizeof line, &at, ".");
-  PutNumber(line, sizeof line, &at, contents.spanMs % 1000 / 100);
+  PutNumber(line, sizeof line, &at, session.spanMs % 1000 / 100);
   Put(line, sizeof line, &at, " s");
   writer->AddText(line);
 }

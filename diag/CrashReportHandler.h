@@ -3,18 +3,31 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "sdk/IWreck.h"
 
-class CFlightRing;
 class IGameApp;
 class IPlayer;
 
+// A recorded session as the handler writes it: the file's head, then its frames in at most
+// two runs of bytes, all in memory prepared before the crash.
+struct CrashSession {
+  const void* head;
+  size_t headSize;
+  const void* part[2];
+  size_t size[2];
+  uint32_t messages;
+  uint32_t spanMs;  // from the oldest frame to the newest
+};
+
 // Where the handler finds the game's context at the moment of a crash.
 struct CrashContextSources {
-  IGameApp* (*gameApp)();   // the registry's game application, or null
-  IPlayer* (*player)();     // the registry's player object, or null
-  CFlightRing* (*flight)();  // the world's flight ring, or null
+  IGameApp* (*gameApp)();  // the registry's game application, or null
+  IPlayer* (*player)();    // the registry's player object, or null
+  // Freezes the world's flight recording into *out; false without one or when it keeps
+  // nothing. Takes no lock and allocates nothing.
+  bool (*flightSession)(CrashSession* out);
 };
 
 // The flight ring's session file, beside the error log and the dump.
@@ -49,6 +62,3 @@ class CCrashReportHandler final : public ICrashReportHandler {
 
   CrashContextSources m_Sources;
 };
-
-// The process's one handler, reading the context from the registry (static storage).
-CCrashReportHandler& TheCrashReportHandler();

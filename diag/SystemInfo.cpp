@@ -6,7 +6,6 @@
 
 #include "diag/DirectXVersion.h"
 #include "diag/TraceHelper.h"
-#include "host/TimerAxisAux.h"
 #include "sdk/ITimerAxisAux.h"
 
 namespace {
@@ -105,14 +104,14 @@ void WriteDisplayAndDirectX(ITraceHelper* trace, const SystemFacts& facts) {
 
 }  // namespace
 
-SystemFacts GatherSystemFacts() {
+SystemFacts GatherSystemFacts(ITimerAxisAux* clock) {
   SystemFacts facts{};
   ReadTime(facts);
   facts.os = CurrentOsVersion();
   SYSTEM_INFO system{};
   GetSystemInfo(&system);
   facts.processorCount = system.dwNumberOfProcessors;
-  if (ITimerAxisAux* aux = FindTimerAxisAux()) facts.cpuFrequencyHz = aux->GetCpuFrequency();
+  if (clock != nullptr) facts.cpuFrequencyHz = clock->GetCpuFrequency();
   IdentifyProcessor(&facts.processor);
   ReadMemory(facts);
   ReadDisplayMode(facts);
@@ -133,4 +132,6 @@ void WriteSystemReport(ITraceHelper* trace, const SystemFacts& facts) {
   EmptyLine(trace);
 }
 
-void WriteSystemInfo(ITraceHelper* trace) { WriteSystemReport(trace, GatherSystemFacts()); }
+void WriteSystemInfo(ITraceHelper* trace, ITimerAxisAux* clock) {
+  WriteSystemReport(trace, GatherSystemFacts(clock));
+}

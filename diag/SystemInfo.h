@@ -7,6 +7,7 @@
 #include "diag/OsVersion.h"
 #include "diag/ProcessorIdentity.h"
 
+class ITimerAxisAux;
 class ITraceHelper;
 
 // Everything the report shows, as read from the system once.
@@ -26,9 +27,10 @@ struct SystemFacts {
   char directXVersion[256];  // the registry's "Version" text
 };
 
-// Called by the game initialisation after the registry's start-up; writes through trace.
-void WriteSystemInfo(ITraceHelper* trace);
+// Called by the game initialisation after the registry's start-up; writes through trace. The
+// processor clock is read from clock (the timer axis's auxiliary clock, or null).
+void WriteSystemInfo(ITraceHelper* trace, ITimerAxisAux* clock);
 
 // The parts of WriteSystemInfo: reading the facts, and writing the report lines from them.
-SystemFacts GatherSystemFacts();
+SystemFacts GatherSystemFacts(ITimerAxisAux* clock);
 void WriteSystemReport(ITraceHelper* trace, const SystemFacts& facts);

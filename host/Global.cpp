@@ -1,9 +1,9 @@
 #include "host/Global.h"
-#include "world/MapViewHelper.h"
 
 #include <cstdio>
 
 #include "host/LoadAllScript.h"
+#include "host/MapViewHelper.h"
 #include "host/Presentation.h"
 #include "login/LaunchInfo.h"
 

@@ -10,6 +10,7 @@
 
 #include "diag/TraceHelper.h"
 #include "host/HelperInstances.h"
+#include "host/RegistryWorldServices.h"
 #include "sdk/IGlobal.h"
 #include "world/ClientWorld.h"
 
@@ -133,7 +134,7 @@ class CGlobal final : public IGlobal {
   ITTFont* m_NormalFont = nullptr;
   ITTFont* m_SecondFont = nullptr;
   CConfigCollection* m_Config = nullptr;
-  CClientWorld m_World;
+  CClientWorld m_World{RegistryWorldServices()};
   int32_t m_UserValue = 0;
 };
 

@@ -3,6 +3,7 @@
 
 class ITimerAxisAux;
 
-// Called by the window procedure, the timer tuner and the system report: the auxiliary clock,
-// or null when Tickline.dll is not loaded or lacks the export. Reports nothing.
+// Called by the window procedure, the timer tuner and the game initialisation (for the system
+// report): the auxiliary clock, or null when Tickline.dll is not loaded or lacks the export.
+// Reports nothing.
 ITimerAxisAux* FindTimerAxisAux();

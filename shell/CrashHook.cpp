@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "diag/CrashReportHandler.h"
 #include "platform/LoadedLibrary.h"
 #include "sdk/IWreck.h"
@@ -25,12 +27,18 @@ class CWreckHelper {
 
 CWreckHelper g_WreckHelper;
 
+// The process's one handler, made when it is attached; static storage, as the crash-dump module
+// holds it for the rest of the run.
+std::optional<CCrashReportHandler> g_Handler;
+
 }  // namespace
 
-void AttachCrashHandler() {
-  if (IWreckDump* wreck = g_WreckHelper.Interface()) wreck->AttachCrashHandler(&TheCrashReportHandler());
+void AttachCrashHandler(const CrashContextSources& sources) {
+  g_Handler.emplace(sources);
+  if (IWreckDump* wreck = g_WreckHelper.Interface()) wreck->AttachCrashHandler(&*g_Handler);
 }
 
 void DetachCrashHandler() {
-  if (IWreckDump* wreck = g_WreckHelper.Interface()) wreck->DetachCrashHandler(&TheCrashReportHandler());
+  if (!g_Handler) return;
+  if (IWreckDump* wreck = g_WreckHelper.Interface()) wreck->DetachCrashHandler(&*g_Handler);
 }

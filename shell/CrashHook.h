@@ -2,7 +2,10 @@
 // duration of the run.
 #pragma once
 
-// Called by WinMain before the four-copies check.
-void AttachCrashHandler();
+struct CrashContextSources;
+
+// Called by WinMain before the four-copies check: makes the process's one handler, reading the
+// game's context from sources.
+void AttachCrashHandler(const CrashContextSources& sources);
 // Called by WinMain after the run.
 void DetachCrashHandler();

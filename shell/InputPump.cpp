@@ -11,4 +11,3 @@ void SetRegistryPumping(int on) {
 }  // namespace
 
 PumpingSwitch InputPumpingSwitch() { return SetRegistryPumping; }
-void CloseRegistry() { TheGlobal().Close(); }

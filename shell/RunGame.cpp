@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/GameApp.h"
 #include "login/LaunchInfo.h"
 #include "login/LaunchSettings.h"
+#include "sdk/IGameApp.h"
 #include "shell/ClassName.h"
 #include "shell/InputPump.h"
 #include "shell/MainFrame.h"
@@ -65,12 +65,11 @@ void ConfigPath(char* out, size_t size) {
   std::snprintf(out, size, "%s/%s", folder, "config.ini");
 }
 
-void Shutdown() {
+void Shutdown(CloseGameFn closeGame) {
   EnterCriticalSection(&FrameLock());
   RunningFlag() = 0;
   LeaveCriticalSection(&FrameLock());
-  TheGameApp().Close();
-  CloseRegistry();
+  closeGame();
   LaunchTrace().Close();
 }
 
@@ -83,13 +82,14 @@ void BuildTitleText(const char* iniPath, char* out, size_t size) {
   std::snprintf(out, size < 511 ? size : 511, "%s %s", region, world);
 }
 
-int RunGame(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int RunGame(HINSTANCE instance, HINSTANCE, LPSTR, int, IGameApp& app, CloseGameFn closeGame) {
   LoadLibraryA("RICHED32.DLL");
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   char caption[256] = {};
   LoadStringA(instance, kCaptionStringId, caption, sizeof caption);
   MakeRandomClassName(g_ClassName, sizeof g_ClassName);
 
+  SetMainWindowGameApp(app);
   if (!RegisterMainClass(instance)) return -1;
   HWND window = CreateWindowExA(0, g_ClassName, caption, kCreateStyle, 0, 0, 0, 0, nullptr,
                                 nullptr, instance, nullptr);
@@ -98,7 +98,7 @@ int RunGame(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   BuildMainFrame(window);
   OpenTraceLog(instance, window);
 
-  if (TheGameApp().InitGame(instance, window, nullptr, LaunchTrace().GetService(), 0, 0) == 0) {
+  if (app.InitGame(instance, window, nullptr, LaunchTrace().GetService(), 0, 0) == 0) {
     MessageBoxA(window, "初始化游戏系统失败", "出错", MB_OK);
     return -3;
   }
@@ -106,14 +106,14 @@ int RunGame(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   ConfigPath(iniPath, sizeof iniPath);
   char title[512];
   BuildTitleText(iniPath, title, sizeof title);
-  TheGameApp().OnCommand(kCommandTitleText, reinterpret_cast<uintptr_t>(title), 0);
+  app.OnCommand(kCommandTitleText, reinterpret_cast<uintptr_t>(title), 0);
 
   char gateway[64];
   ReadCafeGateway(".\\config.ini", gateway, sizeof gateway);
   TheLaunchInfo().RequestCafeInfo(&LaunchTrace(), gateway);
 
-  const WPARAM code = RunMainLoop(TheGameApp(), InputPumpingSwitch());
-  Shutdown();
+  const WPARAM code = RunMainLoop(app, InputPumpingSwitch());
+  Shutdown(closeGame);
   return static_cast<int>(code);
 }
 

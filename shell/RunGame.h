@@ -5,10 +5,17 @@
 
 #include <cstddef>
 
-// Called by WinMain after the launch checks. Returns -1 when the window class cannot be
-// registered, 0 when the window cannot be created, -3 when the game cannot be initialised,
-// otherwise the quit message's code.
-int RunGame(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);
+class IGameApp;
+
+// Ends the game after the main loop: closes the game application, then the registry.
+using CloseGameFn = void (*)();
+
+// Called by WinMain after the launch checks: runs app on the main window (every window message
+// is shown to it first) and calls closeGame once the loop has ended. Returns -1 when the window
+// class cannot be registered, 0 when the window cannot be created, -3 when the game cannot be
+// initialised, otherwise the quit message's code.
+int RunGame(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand,
+            IGameApp& app, CloseGameFn closeGame);
 
 // The title text "REGION WORLD" from the "OPTION" section of iniPath, with the built-in
 // defaults for missing keys; at most 510 characters.

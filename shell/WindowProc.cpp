@@ -2,12 +2,12 @@
 
 #include <windowsx.h>
 
-#include "app/GameApp.h"
 #include "chatwnd/ChatMgr.h"
 #include "diag/ProfileLog.h"
 #include "diag/Profiler.h"
 #include "host/Global.h"
 #include "host/TimerAxisAux.h"
+#include "sdk/IGameApp.h"
 #include "sdk/IGameState.h"
 #include "sdk/IScene.h"
 #include "sdk/ITerrainView.h"
@@ -19,6 +19,8 @@
 #include "shell/ShellState.h"
 
 namespace {
+
+IGameApp* g_GameApp = nullptr;
 
 // Input messages dropped while the game does not accept input.
 bool IsGated(UINT message) {
@@ -130,7 +132,7 @@ INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 }
 
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
-  TheGameApp().OnCommand(LOWORD(wParam), 0, 0);
+  g_GameApp->OnCommand(LOWORD(wParam), 0, 0);
   switch (LOWORD(wParam)) {
     case kCommandDestroyWindow:
       DestroyWindow(window);
@@ -164,7 +166,7 @@ LRESULT OnSysClose(HWND window, WPARAM wParam, LPARAM lParam) {
 // size first, so the window is never zoomed and every maximize reaches the command.
 void RequestFullScreen(HWND window) {
   if (IsZoomed(window) || IsIconic(window)) ShowWindow(window, SW_RESTORE);
-  TheGameApp().OnCommand(kCommandFullScreen, 0, 0);
+  g_GameApp->OnCommand(kCommandFullScreen, 0, 0);
 }
 
 LRESULT OnSysCommand(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -194,13 +196,15 @@ LRESULT OnPowerBroadcast(WPARAM wParam) {
 
 }  // namespace
 
+void SetMainWindowGameApp(IGameApp& app) { g_GameApp = &app; }
+
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (window != nullptr && IsGated(message) &&
       (InputActiveFlag() == 0 || IsIconic(window) || !IsWindowVisible(window)))
     return 0;
   const GameMessage record{static_cast<uint32_t>(reinterpret_cast<uintptr_t>(window)), message,
                            static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam), 0, 0, 0};
-  TheGameApp().OnMessage(&record);
+  g_GameApp->OnMessage(&record);
   switch (message) {
     case WM_CREATE:
       TheBossKey().Register(window, ".\\config.ini");

@@ -11,6 +11,12 @@ constexpr int kAboutDialogId = 100;
 // A message the window accepts without action.
 constexpr UINT kQuietAppMessage = WM_APP + 500;
 
+class IGameApp;
+
+// Called by RunGame before the main window is made: the game application that MainWindowProc
+// shows every message to and hands the commands (it outlives the window).
+void SetMainWindowGameApp(IGameApp& app);
+
 // The window procedure of the main window (registered by RunGame); every message is shown to
 // the game application first.
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,11 +2,8 @@
 
 #include <windows.h>
 
-#include "host/Global.h"
-#include "sdk/IInputDriver.h"
-#include "world/MapViewHelper.h"
 #include "diag/TraceHelper.h"
-#include "world/RegistryWorldServices.h"
+#include "sdk/IInputDriver.h"
 #include "world/WorldServices.h"
 #include "world/recorder/PublishedFlightRing.h"
 
@@ -17,10 +14,9 @@ constexpr char kSessionSection[] = "Session";
 
 }  // namespace
 
-CClientWorld::CClientWorld() : CClientWorld(RegistryWorldServices()) {}
-
 CClientWorld::CClientWorld(IWorldServices& services)
-    : m_MainAction(services),
+    : m_Services(services),
+      m_MainAction(services),
       m_PrivateContext(services),
       m_PublicContext(services),
       m_ChangeMap(services),
@@ -37,9 +33,9 @@ CClientWorld::~CClientWorld() { WithdrawFlightRing(&m_Recorder.Flight()); }
 
 void CClientWorld::ClearThings() { m_Things.ReleaseAll(); }
 
-int32_t CClientWorld::GetCurrentMapId() { return TheMapViewHelper().CurrentMapId(); }
+int32_t CClientWorld::GetCurrentMapId() { return m_Services.CurrentMapId(); }
 
-ITerrainView* CClientWorld::GetMapView() { return TheGlobal().MapView(); }
+ITerrainView* CClientWorld::GetMapView() { return m_Services.MapView(); }
 
 void CClientWorld::StartRecording() {
   const int flightKB = static_cast<int>(
@@ -59,19 +55,14 @@ void CClientWorld::StartRecording() {
 
 int CClientWorld::Create() {
   StartRecording();
-  if (IInputDriver* input = TheGlobal().GetInputDriver()) {
+  if (IInputDriver* input = m_Services.InputDriver()) {
     input->RegisterReceiver(&m_RecordedMainAction, kMessageClass, 5);
     input->RegisterReceiver(&m_RecordedPrivateContext, kMessageClass, 1);
     input->RegisterReceiver(&m_RecordedPublicContext, kMessageClass, 2);
     input->RegisterReceiver(&m_RecordedChangeMap, kMessageClass, 4);
     input->RegisterReceiver(&m_RecordedCountFee, kMessageClass, 11);
   }
-  if (IHerald* events = TheGlobal().EventServer())
+  if (IHerald* events = m_Services.EventServer())
     events->Subscribe(&m_Listener, kEventClass, kEventKind, 0, "CClientWorld::Create");
   return 1;
-}
-
-// The modules' way to the world (sdk/IClientWorld.h).
-extern "C" __declspec(dllexport) IClientWorld* GetClientWorld() {
-  return TheGlobal().ClientWorld();
 }

@@ -32,9 +32,8 @@ class CClientWorld final : public IClientWorld {
   // config.ini [Session] FlightKB: the flight ring's size in KB.
   static constexpr int kDefaultFlightKB = 4096;
 
-  // The program's world: its receivers reach the registry (world/RegistryWorldServices.cpp).
-  CClientWorld();
-  // A world whose receivers use services (tests).
+  // A world that reaches the rest of the program through services (the program's world is
+  // given the registry's: host/RegistryWorldServices.h).
   explicit CClientWorld(IWorldServices& services);
   ~CClientWorld();
   CClientWorld(const CClientWorld&) = delete;
@@ -48,8 +47,8 @@ class CClientWorld final : public IClientWorld {
 
   // Called once by CGameApp::InitGame (start-up step "game world"): starts the recorder as
   // config.ini [Session] asks (FlightKB, Record), registers the five receivers, each behind
-  // its recording wrapper, with the registry's input module and the listener with its event
-  // server. Always 1.
+  // its recording wrapper, with the input module and the listener with the event server.
+  // Always 1.
   int Create();
 
   CThingRegistry& Things() { return m_Things; }
@@ -58,6 +57,7 @@ class CClientWorld final : public IClientWorld {
  private:
   void StartRecording();
 
+  IWorldServices& m_Services;
   CThingRegistry m_Things;
   CMainActionDataReceiver m_MainAction;
   CPrivateContextDataReceiver m_PrivateContext;

@@ -1,6 +1,6 @@
 // What map loading needs from the rest of the program: the map records, the registry's entries
 // it fills and clears, and the modules it ends when the map closes. The program's host is the
-// registry (RegistryMapLoadHost); tests give their own.
+// registry (host/RegistryMapLoadHost.h); tests give their own.
 #pragma once
 
 #include <windows.h>
@@ -40,6 +40,3 @@ class IMapLoadHost {
  protected:
   ~IMapLoadHost() = default;
 };
-
-// The program's host: the registry and its module helpers.
-IMapLoadHost& RegistryMapLoadHost();

@@ -1,11 +1,15 @@
-// What the world's receivers reach beyond their message: the thing registry and factory, the
-// trace, map loading, the main window's warning box and the game application's notices. The
-// program's implementation goes through the registry (world/RegistryWorldServices.cpp); tests
-// and benchmarks provide their own. Portable.
+// What the world reaches beyond itself: for its receivers the thing registry and factory, the
+// trace, map loading, the main window's warning box and the game application's notices; for the
+// world object the input module, the event server and the map view. The program's
+// implementation goes through the registry (host/RegistryWorldServices.cpp); tests and
+// benchmarks provide their own. Portable.
 #pragma once
 
 #include <cstdint>
 
+class IHerald;
+class IInputDriver;
+class ITerrainView;
 class IThingFactory;
 class IThingRegistry;
 class ITraceHelper;
@@ -27,6 +31,14 @@ class IWorldServices {
   virtual void ShowPlayTimeNotice(const char* text, uint32_t colour) = 0;
   // Milliseconds, wrapping like GetTickCount.
   virtual uint32_t TickCount() = 0;
+  // The registry's input module, or null while it is absent.
+  virtual IInputDriver* InputDriver() = 0;
+  // The registry's event server, or null while it is absent.
+  virtual IHerald* EventServer() = 0;
+  // The registry's map view, or null while no map is shown.
+  virtual ITerrainView* MapView() = 0;
+  // The id of the map last loaded successfully, 0 before the first.
+  virtual int32_t CurrentMapId() = 0;
 
  protected:
   ~IWorldServices() = default;

@@ -124,6 +124,10 @@ class Services final : public IWorldServices {
   void ShowWarning(const char*, const char*) override {}
   void ShowPlayTimeNotice(const char*, uint32_t) override { ++notices; }
   uint32_t TickCount() override { return 0; }
+  IInputDriver* InputDriver() override { return nullptr; }
+  IHerald* EventServer() override { return nullptr; }
+  ITerrainView* MapView() override { return nullptr; }
+  int32_t CurrentMapId() override { return 0; }
   CountingLogbook log;
   uint64_t notices = 0;
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "app/GameApp.h"
+#include "entry/RegistryCrashContext.h"
 #include "host/Global.h"
 #include "sdk/IPlayer.h"
 #include "shell/CrashHook.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   TheGlobal().SetGameApp(&app, &app);
   static TextPlayer player(argc > 2 ? argv[2] : nullptr);
   if (argc > 2) TheGlobal().SetPlayer(&player);
-  AttachCrashHandler();
+  AttachCrashHandler(RegistryCrashContext());
   volatile int* nowhere = nullptr;
   *nowhere = 1;
   return 0;

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "diag/CrashReportHandler.h"
+#include "entry/RegistryCrashContext.h"
 #include "sdk/IGameApp.h"
 #include "sdk/IPlayer.h"
 #include "world/recorder/FlightRing.h"
@@ -59,7 +60,7 @@ NamedPlayer* g_Player = nullptr;
 CFlightRing* g_Flight = nullptr;
 IGameApp* CurrentApp() { return g_App; }
 IPlayer* CurrentPlayer() { return g_Player; }
-CFlightRing* CurrentFlight() { return g_Flight; }
+bool CurrentFlight(CrashSession* out) { return FreezeFlightRing(g_Flight, out); }
 
 std::string ReadFile(const char* path) {
   std::string text;

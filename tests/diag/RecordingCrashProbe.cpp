@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "diag/TraceHelper.h"
+#include "entry/RegistryCrashContext.h"
 #include "host/Global.h"
 #include "sdk/IDataReceiver.h"
 #include "shell/CrashHook.h"
@@ -50,7 +51,7 @@ int main() {
   recorded.OnReceived(first, sizeof first);
   recorded.OnReceived(second, sizeof second);
   recorded.OnReceived(third, sizeof third);
-  AttachCrashHandler();
+  AttachCrashHandler(RegistryCrashContext());
 
   // A readable page followed by one that is not: the body's first 40 bytes can be copied.
   SYSTEM_INFO system{};

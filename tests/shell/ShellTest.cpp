@@ -19,7 +19,9 @@
 #include "shell/MainLoop.h"
 #include "shell/ProcessCount.h"
 #include "shell/RunGame.h"
+#include "shell/WindowProc.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
 
@@ -156,6 +158,43 @@ TEST(MainLoop, TickReturningZeroEndsTheLoop) {
   EXPECT_EQ(RunMainLoop(app, RecordPumping), 0u);
   EXPECT_EQ(app.ticks, 3);
   EXPECT_EQ(g_pumping, (std::vector<int>{1, 0, 1, 0, 1, 0}));
+}
+
+// A game that writes down what the main window hands it, in order.
+class RecordingApp final : public IGameApp {
+ public:
+  int InitGame(void*, void*, void*, ILogbook*, int, int) override { return 1; }
+  int Tick() override { return 1; }
+  int OnMessage(const GameMessage* message) override {
+    seen.push_back("message " + std::to_string(message->message) + " " +
+                   std::to_string(message->wParam));
+    return 0;
+  }
+  int OnCommand(int command, uintptr_t, uintptr_t) override {
+    seen.push_back("command " + std::to_string(command));
+    return -1;
+  }
+  std::vector<std::string> seen;
+};
+
+TEST(MainWindowProc, ShowsEachMessageToTheGameItIsHandedFirstThenItsCommand) {
+  struct Case {
+    UINT message;
+    WPARAM wParam;
+    std::vector<std::string> seen;
+  };
+  const Case cases[] = {
+      {WM_COMMAND, 4321, {"message 273 4321", "command 4321"}},
+      {WM_SYSCOMMAND, SC_MAXIMIZE, {"message 274 61488", "command 1016"}},
+      {kQuietAppMessage, 77, {"message 33268 77"}},
+  };
+  testsupport::TestWindow window{"MainWindowProcTestWindow", DefWindowProcA, 10, 20, 300, 200};
+  for (const Case& c : cases) {
+    RecordingApp app;
+    SetMainWindowGameApp(app);
+    MainWindowProc(window.Handle(), c.message, c.wParam, 0);
+    EXPECT_EQ(app.seen, c.seen) << "message " << c.message;
+  }
 }
 
 TEST(MainLoop, RunsWithoutAnInputModule) {

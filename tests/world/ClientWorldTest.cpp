@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "host/Global.h"
+#include "host/RegistryWorldServices.h"
 #include "modules/steer/SessionWriter.h"
 #include "sdk/IInputDriver.h"
 #include "sdk/IThing.h"
@@ -36,7 +37,7 @@ TEST(ClientWorld, CreateRegistersTheFiveReceiversAndSubscribesTheListener) {
   WorldFolder folder("create");
   ASSERT_TRUE(g_SteerHelper.Create(&TheGlobal()));
   ASSERT_TRUE(g_HeraldHelper.Create(nullptr, nullptr, "Event.res"));
-  CClientWorld world;
+  CClientWorld world(RegistryWorldServices());
   EXPECT_EQ(world.Create(), 1);
   std::vector<std::string> lines;
   for (const std::string& line : folder.ModuleLog())
@@ -52,7 +53,7 @@ TEST(ClientWorld, CreateRegistersTheFiveReceiversAndSubscribesTheListener) {
 
 TEST(ClientWorld, CreateWithoutInputModuleOrEventServerStillSucceeds) {
   WorldFolder folder("create-alone");
-  CClientWorld world;
+  CClientWorld world(RegistryWorldServices());
   EXPECT_EQ(world.Create(), 1);
   EXPECT_FALSE(Has(folder.ModuleLog(), "register Steer 5 5"));
 }
@@ -76,7 +77,7 @@ TEST(ClientWorld, ASessionPlayedBySteerBuildsTheWorldThroughTheThingFactory) {
 
   CRecordingLogbook log;
   ASSERT_TRUE(TheGlobal().Trace()->Attach(&log));
-  CClientWorld world;
+  CClientWorld world(RegistryWorldServices());
   TheGlobal().SetClientWorld(&world);
   ASSERT_TRUE(g_BeingsHelper.Create(&TheGlobal()));
   ASSERT_TRUE(g_SteerHelper.Create(&TheGlobal()));
@@ -124,7 +125,7 @@ TEST(ClientWorld, SessionPlayingIsTurnedOffInConfigIni) {
   worldtest::WriteFile(folder.Path("Data.zos"), session.Bytes());
   const std::string ini = "[Session]\r\nPlay=0\r\nFile=Data.zos\r\n";
   worldtest::WriteFile(folder.Path("config.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
-  CClientWorld world;
+  CClientWorld world(RegistryWorldServices());
   TheGlobal().SetClientWorld(&world);
   ASSERT_TRUE(g_BeingsHelper.Create(&TheGlobal()));
   ASSERT_TRUE(g_SteerHelper.Create(&TheGlobal()));

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "diag/TraceHelper.h"
+#include "host/MapViewHelper.h"
 #include "modules/terrain/MapFile.h"
 #include "sdk/IClientWorld.h"
 #include "sdk/ITerrainView.h"
@@ -14,7 +15,6 @@
 #include "tools/dataload/RecordingLogbook.h"
 #include "tests/world/WorldFolder.h"
 #include "world/MapLoadHost.h"
-#include "world/MapViewHelper.h"
 
 namespace {
 

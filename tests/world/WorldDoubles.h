@@ -120,6 +120,11 @@ class FakeServices final : public IWorldServices {
     noticeColours.push_back(colour);
   }
   uint32_t TickCount() override { return tick; }
+  // The receivers reach none of the world object's surroundings.
+  IInputDriver* InputDriver() override { return nullptr; }
+  IHerald* EventServer() override { return nullptr; }
+  ITerrainView* MapView() override { return nullptr; }
+  int32_t CurrentMapId() override { return 0; }
 
   CRecordingLogbook log;
   std::vector<MapLoad> loads;

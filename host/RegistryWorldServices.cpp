@@ -1,10 +1,10 @@
-#include "world/RegistryWorldServices.h"
+#include "host/RegistryWorldServices.h"
 
 #include <windows.h>
 
 #include "host/Global.h"
+#include "host/MapViewHelper.h"
 #include "sdk/IGameApp.h"
-#include "world/MapViewHelper.h"
 #include "world/WorldServices.h"
 
 namespace {
@@ -29,6 +29,10 @@ class CRegistryWorldServices final : public IWorldServices {
       app->OnCommand(kCommandPlayTimeNotice, reinterpret_cast<uintptr_t>(text), colour);
   }
   uint32_t TickCount() override { return GetTickCount(); }
+  IInputDriver* InputDriver() override { return TheGlobal().GetInputDriver(); }
+  IHerald* EventServer() override { return TheGlobal().EventServer(); }
+  ITerrainView* MapView() override { return TheGlobal().MapView(); }
+  int32_t CurrentMapId() override { return TheMapViewHelper().CurrentMapId(); }
 };
 
 }  // namespace

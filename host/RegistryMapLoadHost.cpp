@@ -1,3 +1,5 @@
+#include "host/RegistryMapLoadHost.h"
+
 #include "host/Global.h"
 #include "tables/CConfigCollection.h"
 #include "world/MapLoadHost.h"

@@ -1,4 +1,4 @@
-#include "world/MapViewHelper.h"
+#include "host/MapViewHelper.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -6,6 +6,7 @@
 
 #include "diag/TraceHelper.h"
 #include "host/HelperInstances.h"
+#include "host/RegistryMapLoadHost.h"
 #include "sdk/IClientWorld.h"
 #include "sdk/ITerrainView.h"
 #include "sdk/IVault.h"

@@ -1,6 +1,11 @@
-// Process entry of the game: the launch checks, then the run.
+// Process entry of the game: the launch checks, then the run. The one place that knows both the
+// shell and the game it runs: it hands the shell the game application, its shutdown and the
+// crash report's context.
 #include <windows.h>
 
+#include "app/GameApp.h"
+#include "entry/RegistryCrashContext.h"
+#include "host/Global.h"
 #include "login/LaunchInfo.h"
 #include "login/LaunchSettings.h"
 #include "shell/CrashHook.h"
@@ -32,6 +37,12 @@ bool TooManyCopies() {
   return count < 0 && !CInstanceSemaphore::Instance().IsAcquired();
 }
 
+// The end of the run: the game application, then the registry's services in their order.
+void CloseGameAndRegistry() {
+  TheGameApp().Close();
+  TheGlobal().Close();
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand) {
@@ -47,9 +58,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
   if (launch.GetLoginState() == 1 && launch.PlatformLogin(&LaunchTrace()) == 0)
     return Refuse("Zuno登录信息获取失败!");
 
-  AttachCrashHandler();
+  AttachCrashHandler(RegistryCrashContext());
   if (TooManyCopies()) return Refuse("对不起，不能开四个以上的相同进程!");
-  const int code = RunGame(instance, previous, commandLine, showCommand);
+  const int code =
+      RunGame(instance, previous, commandLine, showCommand, TheGameApp(), CloseGameAndRegistry);
   DetachCrashHandler();
   return code;
 }

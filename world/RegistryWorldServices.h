@@ -1,8 +1,0 @@
-// The program's world services: everything the receivers reach goes through the registry
-// (TheGlobal()) and the map-view helper.
-#pragma once
-
-class IWorldServices;
-
-// The one object, with static storage duration.
-IWorldServices& RegistryWorldServices();
