@@ -93,10 +93,11 @@ class LiveDataRun {
  public:
   explicit LiveDataRun(bool liveData) : m_folder(DistFolder(), true), m_run(m_folder) {
     if (liveData) WritePrivateProfileStringA("Option", "LiveData", "1", m_folder.File("config.ini").c_str());
+    // The stand-ins' recording builds log into modules.log in the folder; the probe takes
+    // the place of the medicine client.
+    testsupport::UseRecordingModules(m_folder.Path());
     CopyFileA(ZO_LIVEDATA_PROBE, m_folder.File("Potion.dll").c_str(), FALSE);
-    SetEnvironmentVariableA("ZO_MODULE_LOG", m_folder.File("modules.log").c_str());
   }
-  ~LiveDataRun() { SetEnvironmentVariableA("ZO_MODULE_LOG", nullptr); }
 
   bool Start() { return m_run.Start(AccessCodeArgs()) && m_run.MainWindow() != nullptr; }
   std::string Trace() const { return m_folder.Read("Log\\trace.txt"); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/WorkingDirectory.h"
 #include "sdk/IParley.h"
 #include "shell/Screenshot.h"
 #include "tests/support/RecordingCanvas.h"
@@ -174,13 +175,17 @@ SYSTEMTIME Moment(WORD month, WORD day, WORD hour, WORD minute, WORD second) {
 // target (size, quality, 4:1:1 subsampling), the run's result and the end of the record.
 TEST(SaveFrameAsJpeg, RunsOneRecordAt411AndEndsIt) {
   testsupport::GameFolder folder;
-  const std::string log = folder.File("modules.log");
   RecordingCanvas canvas(28, 14);
   PaintBlocks(canvas);
-  SetEnvironmentVariableA("ZO_MODULE_LOG", log.c_str());
-  const int written = SaveFrameAsJpeg(&canvas, folder.File("logged.jpg").c_str(), 77);
-  const int refused = SaveFrameAsJpeg(&canvas, folder.File("missing\\refused.jpg").c_str(), 64);
-  SetEnvironmentVariableA("ZO_MODULE_LOG", nullptr);
+  int written = 0, refused = 0;
+  {
+    // The library beside this test is the stand-in's recording build: it logs into the working
+    // directory.
+    CWorkingDirectory inFolder(folder.Path().c_str());
+    ASSERT_TRUE(inFolder.Entered());
+    written = SaveFrameAsJpeg(&canvas, folder.File("logged.jpg").c_str(), 77);
+    refused = SaveFrameAsJpeg(&canvas, folder.File("missing\\refused.jpg").c_str(), 64);
+  }
   EXPECT_EQ(written, 1);
   EXPECT_EQ(refused, 0);
   EXPECT_EQ(folder.Read("modules.log"),

@@ -177,10 +177,10 @@ void PlaySession(const GameFolder& folder, const CSessionWriter& session) {
 // The stand-ins' module log of one game run, kept in the game folder's copy.
 class ModuleLog {
  public:
+  // Puts the stand-ins' recording builds into folder: they log into modules.log there.
   explicit ModuleLog(const GameFolder& folder) : m_Folder(folder) {
-    SetEnvironmentVariableA("ZO_MODULE_LOG", folder.File("modules.log").c_str());
+    testsupport::UseRecordingModules(folder.Path());
   }
-  ~ModuleLog() { SetEnvironmentVariableA("ZO_MODULE_LOG", nullptr); }
   // The lines that begin with prefix.
   std::vector<std::string> Starting(const std::string& prefix) const {
     std::vector<std::string> lines;
