@@ -69,6 +69,7 @@ void Shutdown() {
   EnterCriticalSection(&FrameLock());
   RunningFlag() = 0;
   LeaveCriticalSection(&FrameLock());
+  TheGameApp().WaitForCursorThread();
   TheGameApp().Close();
   CloseRegistry();
   LaunchTrace().Close();
