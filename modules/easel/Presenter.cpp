@@ -1,5 +1,7 @@
 #include "modules/easel/Presenter.h"
 
+#include <emmintrin.h>
+
 #include <array>
 #include <cstddef>
 
@@ -73,10 +75,38 @@ void CopyRows565(HDC dc, CBitmap& surface, const CopyArea& copy) {
                     reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS);
 }
 
+// Eight pixels a step in SSE2 registers: the same widening on 16-bit lanes, then blue and green
+// joined in one lane and red in the next.
+__attribute__((target("sse2"))) int32_t Widen565Sse2(const uint16_t* source, uint32_t* target,
+                                                     int32_t count) {
+  const __m128i low5 = _mm_set1_epi16(0x1F), low6 = _mm_set1_epi16(0x3F);
+  int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    const __m128i red = _mm_srli_epi16(pixels, 11);
+    const __m128i green = _mm_and_si128(_mm_srli_epi16(pixels, 5), low6);
+    const __m128i blue = _mm_and_si128(pixels, low5);
+    const __m128i red8 = _mm_or_si128(_mm_slli_epi16(red, 3), _mm_srli_epi16(red, 2));
+    const __m128i green8 = _mm_or_si128(_mm_slli_epi16(green, 2), _mm_srli_epi16(green, 4));
+    const __m128i blue8 = _mm_or_si128(_mm_slli_epi16(blue, 3), _mm_srli_epi16(blue, 2));
+    const __m128i greenBlue = _mm_or_si128(_mm_slli_epi16(green8, 8), blue8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), _mm_unpacklo_epi16(greenBlue, red8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i + 4),
+                     _mm_unpackhi_epi16(greenBlue, red8));
+  }
+  return i;
+}
+
+bool HasSse2() {
+  static const bool has = __builtin_cpu_supports("sse2");
+  return has;
+}
+
 }  // namespace
 
 void Widen565(const uint16_t* source, uint32_t* target, int32_t count) {
-  for (int32_t i = 0; i < count; ++i) target[i] = WidenOne(source[i]);
+  int32_t i = HasSse2() ? Widen565Sse2(source, target, count) : 0;
+  for (; i < count; ++i) target[i] = WidenOne(source[i]);
 }
 
 CPresenter::~CPresenter() { Free(); }

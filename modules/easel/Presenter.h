@@ -16,7 +16,7 @@ namespace easel {
 class CBitmap;
 
 // Widens count 5-6-5 pixels to 32-bit 0x00RRGGBB, each channel's top bits repeated in its new
-// low bits (so 0 stays 0 and a full channel becomes 255).
+// low bits (so 0 stays 0 and a full channel becomes 255); SSE2 where the processor has it.
 void Widen565(const uint16_t* source, uint32_t* target, int32_t count);
 
 class CPresenter {
