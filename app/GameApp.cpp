@@ -117,6 +117,8 @@ void CGameApp::PresentAndSwap() {
   if (!(chat.IsIndependentStyle() && chat.IsInIndependentChat())) {
     m_cd.SetTarget(m_FirstCanvas);
     m_cd.DrawOnFrame(m_FirstCanvas);
+  } else {
+    m_cd.ForgetTarget();
   }
   {
     ProfileSection section("UpdateToScreen");

@@ -38,6 +38,9 @@ class CGameApp final : public IGameApp, private IFrameWork {
   // Called at shutdown after the main loop (before the registry closes) and by a failing InitGame:
   // releases what InitGame made.
   void Close();
+  // Called by RunGame at shutdown once the running flag is cleared, before Close: returns when
+  // the cursor thread has ended (at once when none runs).
+  void WaitForCursorThread();
 
   // Draws one frame onto the first canvas (cleared first when clear is nonzero).
   void Render(int clear);
@@ -82,6 +85,7 @@ class CGameApp final : public IGameApp, private IFrameWork {
   IBitmap* m_FlagsBitmap = nullptr;
   HINSTANCE m_Instance = nullptr;
   HWND m_Window = nullptr;
+  HANDLE m_CursorThread = nullptr;
   int m_Closing = 0;
   ITraceHelper m_Trace;
   CFramePacer m_Pacer;

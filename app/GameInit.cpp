@@ -97,6 +97,8 @@ int CGameApp::StartGame(void* instance, void* canvas, ILogbook* trace) {
     mainCanvas = m_FirstCanvas;
   }
   m_cd.Create(trace, m_Window);
+  m_cd.EnableBetweenFrames(
+      GetPrivateProfileIntA("Option", "SmoothCursor", 0, ".\\config.ini") != 0 ? 1 : 0);
   LogMessage(&m_Trace, "%s", "m_cd.Create(pTrace)");
 
   char workDir[MAX_PATH + 1] = {};
@@ -130,8 +132,15 @@ int CGameApp::StartGame(void* instance, void* canvas, ILogbook* trace) {
     return 1;
   }
   SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL);
-  CloseHandle(thread);
+  m_CursorThread = thread;
   return 1;
+}
+
+void CGameApp::WaitForCursorThread() {
+  if (m_CursorThread == nullptr) return;
+  WaitForSingleObject(m_CursorThread, INFINITE);
+  CloseHandle(m_CursorThread);
+  m_CursorThread = nullptr;
 }
 
 bool CGameApp::CreateCanvases(ILogbook* trace) {

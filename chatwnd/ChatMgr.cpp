@@ -163,6 +163,7 @@ void ChatMgr::Dock() {
 
 void ChatMgr::Show(int showCommand) {
   if (m_IndependentStyle == 0 || m_FullScreen != 0) showCommand = SW_HIDE;
+  if (showCommand != SW_HIDE) m_RendersDue = 2;
   if (HWND window = m_Window.GetWindow()) ShowWindow(window, showCommand);
 }
 
@@ -232,7 +233,21 @@ void ChatMgr::SavePositions() {
 }
 
 void ChatMgr::RenderIfIndependent() {
-  if (m_IndependentStyle != 0) Render();
+  if (m_IndependentStyle == 0) return;
+  if (ShowsOldContent()) m_RendersDue = 2;
+  if (m_RendersDue == 0) return;
+  --m_RendersDue;
+  Render();
+}
+
+bool ChatMgr::ShowsOldContent() const {
+  XDesktop* desktop = m_Host.Desktop();
+  const bool inside = m_InIndependentChat != 0;
+  if (desktop != nullptr && desktop->GetDrawGeneration() != m_DrawnGeneration) return true;
+  if (inside != m_DrawnInside) return true;
+  if (!inside) return false;
+  const POINT cursor = CursorInWindow();
+  return cursor.x != m_DrawnCursor.x || cursor.y != m_DrawnCursor.y;
 }
 
 void ChatMgr::Render() {
@@ -248,8 +263,12 @@ void ChatMgr::Render() {
   if (desktop != nullptr) {
     if (mouseInside) PlaceToolTip(desktop);
     desktop->DrawTo(m_BackCanvas);
+    m_DrawnGeneration = desktop->GetDrawGeneration();
   }
   if (mouseInside) DrawCursor();
+  m_DrawnInside = mouseInside;
+  m_DrawnCursor = CursorInWindow();
+  m_PaintDue = true;
 }
 
 void ChatMgr::PlaceToolTip(XDesktop* desktop) {
@@ -269,11 +288,17 @@ void ChatMgr::PlaceToolTip(XDesktop* desktop) {
 
 void ChatMgr::Paint() {
   HWND window = m_Window.GetWindow();
-  if (m_FrontCanvas == nullptr || window == nullptr) return;
+  if (!m_PaintDue || window == nullptr) return;
+  m_PaintDue = false;
   HDC dc = GetDC(window);
   if (dc == nullptr) return;
-  m_FrontCanvas->CopyToDC(dc, 0, 0, 0, 0, kChatWindowWidth, kChatWindowHeight);
+  CopyFrontTo(dc);
   ReleaseDC(window, dc);
+}
+
+void ChatMgr::CopyFrontTo(HDC dc) {
+  if (m_FrontCanvas != nullptr)
+    m_FrontCanvas->CopyToDC(dc, 0, 0, 0, 0, kChatWindowWidth, kChatWindowHeight);
 }
 
 void ChatMgr::DrawCursor() {
@@ -306,7 +331,13 @@ LRESULT CALLBACK ChatMgr::WindowProc(HWND window, UINT message, WPARAM wParam, L
 }
 
 void ChatMgr::OnWindowMessage(UINT message) {
-  if (message == WM_SETCURSOR) {
+  if (message == WM_PAINT) {
+    // Uncovered: the window shows again what it showed before, without waiting for a change.
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(m_Window.GetWindow(), &paint);
+    if (dc != nullptr) CopyFrontTo(dc);
+    EndPaint(m_Window.GetWindow(), &paint);
+  } else if (message == WM_SETCURSOR) {
     DrawCursor();
     Render();
   } else if (message == kChatDockMessage) {

@@ -1,6 +1,6 @@
 // The chat-window manager: moves the chat panes between the game picture and the independent
-// chat window beside the main window, draws the toolkit into that window every frame and keeps
-// the panes' rectangles in config.ini. The program's one manager is made on first use.
+// chat window beside the main window, draws the toolkit into that window whenever what it shows
+// changed and keeps the panes' rectangles in config.ini. The program's one manager is made on first use.
 #pragma once
 
 #include <windows.h>
@@ -63,11 +63,13 @@ class ChatMgr final : public IChatMgr {
   void ToggleVisible();
   // Moves the window to the main window's left edge (left - 240, top), 286 x 569.
   void Dock();
-  // Called by every frame tick: Render while the independent style is on.
+  // Called by every frame tick: while the independent style is on, Render when the panes, the
+  // mouse over the window or the window's showing changed since the last frames drawn.
   void RenderIfIndependent();
   // Draws the toolkit into the back canvas (both canvases and the independent style needed).
   void Render();
-  // Called by every frame tick after the game picture: copies the front canvas to the window.
+  // Called by every frame tick after the game picture: copies the front canvas to the window
+  // when a Render since the last Paint changed it.
   void Paint();
   // Draws the hand cursor onto the front canvas at the mouse position and hides the system one.
   void DrawCursor();
@@ -92,6 +94,10 @@ class ChatMgr final : public IChatMgr {
   // The tooltip stays beside the panes at the mouse's height inside the window.
   void PlaceToolTip(XDesktop* desktop);
   POINT CursorInWindow() const;
+  // What Render drew last differs from what it would draw now.
+  bool ShowsOldContent() const;
+  // Copies the front canvas to dc (the window's).
+  void CopyFrontTo(HDC dc);
 
   SysWindow m_Window;
   ICanvas* m_FrontCanvas = nullptr;
@@ -103,4 +109,11 @@ class ChatMgr final : public IChatMgr {
   std::map<int32_t, PaneRecord> m_Panes;
   IChatHost& m_Host;
   HWND m_MainWindow = nullptr;
+  // What the last Render drew: the toolkit's draw generation, the mouse inside or not, the hand's
+  // place. The front canvas shows the Render before it, so a change takes two Renders to show.
+  uint32_t m_DrawnGeneration = 0;
+  bool m_DrawnInside = false;
+  POINT m_DrawnCursor{-1, -1};
+  int m_RendersDue = 2;
+  bool m_PaintDue = false;
 };

@@ -39,6 +39,7 @@ bool TooManyCopies() {
 
 // The end of the run: the game application, then the registry's services in their order.
 void CloseGameAndRegistry() {
+  TheGameApp().WaitForCursorThread();
   TheGameApp().Close();
   TheGlobal().Close();
 }

@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Runs the game program's benchmarks under Wine: the host's own work per frame, and process
-# start to the first presented frame beside the time to read all Data files. Expects the
-# Windows build (scripts/build.sh win); the start benchmark runs in a private copy of build/dist.
+# Runs the game program's benchmarks under Wine: the host's own work per frame, process start to
+# the first presented frame beside the time to read all Data files, and the running game's frame
+# loop against a minimal program presenting an 800 x 600 32-bit picture at the same 40 frames per
+# second (CPU share and page faults of the Wine process from /proc, working set), in pairs under
+# the same prefix; and the time from a mouse move to the presented cursor with the cursor
+# thread's moves off and on ([Option] SmoothCursor). Expects the Windows build (scripts/build.sh win); the game runs in a private
+# copy of build/dist. ZO_BENCH_PAIRS (default 5) and ZO_BENCH_SECONDS (default 20) set the
+# number of pairs and the seconds of steady state each is sampled.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/env.sh"
 zo_wine_up
 trap zo_wine_down EXIT
 bin="$root/build/bench-game"
+pairs="${ZO_BENCH_PAIRS:-5}"
+seconds="${ZO_BENCH_SECONDS:-20}"
+warmup=5
+fps=40
 status=0
 echo "== bench_frame_host"
 wine "$bin/bench_frame_host.exe" 1000 || status=1
@@ -15,7 +24,64 @@ folder="$(mktemp -d)"
 cp -r "$root/build/dist/." "$folder/"
 rm -rf "$folder/Log"
 code=$(sed -n '/^\[Launch\]/,/^\[/s/^AccessCode=\(.*\)\r\{0,1\}$/\1/p' "$folder/config.ini" | head -n 1)
+code="${code:-bellwort7quinceyam}"
 echo "== bench_first_frame"
-wine "$bin/bench_first_frame.exe" "$(winepath -w "$folder")" "${code:-bellwort7quinceyam}" 5 || status=1
+wine "$bin/bench_first_frame.exe" "$(winepath -w "$folder")" "$code" 5 || status=1
+
+# "cpu_ticks minor_faults" of a process (its own threads; fields 14, 15 and 10 of stat).
+sample() { awk '{print $14 + $15, $10}' "/proc/$1/stat"; }
+
+# Samples pid for $seconds after $warmup seconds: prints "cpu% faults_per_frame rss_kb".
+measure() {
+  local pid="$1" ticks a b
+  ticks=$(getconf CLK_TCK)
+  sleep "$warmup"
+  a=($(sample "$pid"))
+  sleep "$seconds"
+  b=($(sample "$pid"))
+  local rss
+  rss=$(awk '/^VmRSS/{print $2}' "/proc/$pid/status")
+  awk -v c0="${a[0]}" -v c1="${b[0]}" -v f0="${a[1]}" -v f1="${b[1]}" -v t="$ticks" \
+      -v s="$seconds" -v fps="$fps" -v rss="$rss" \
+      'BEGIN { printf "%.2f %.2f %d\n", (c1 - c0) / t / s * 100, (f1 - f0) / (s * fps), rss }'
+}
+
+stats() {  # min median max of the numbers on stdin
+  sort -g | awk '{v[NR] = $1} END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'
+}
+
+echo "== bench_cursor_latency"
+for smooth in 0 1; do
+  wine "$bin/bench_cursor_latency.exe" "$(winepath -w "$folder")" "$code" "$smooth" 40 || status=1
+done
+sed -i 's/^SmoothCursor=.*$//' "$folder/config.ini"
+
+echo "== frame loop: game against the minimal presenting program ($pairs pairs, ${seconds} s each)"
+cp "$bin/bench_minimal_present.exe" "$folder/"
+results="$(mktemp)"
+for pair in $(seq 1 "$pairs"); do
+  # exec: the background job's process becomes the Wine process of the program.
+  (cd "$folder" && exec wine ZunoOrviaGame.exe -h "$code" >/dev/null 2>&1) &
+  pid=$!
+  game=$(measure "$pid")
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  (cd "$folder" && exec wine bench_minimal_present.exe $((warmup + seconds + 2)) >/dev/null 2>&1) &
+  pid=$!
+  minimal=$(measure "$pid")
+  wait "$pid" 2>/dev/null
+  echo "pair $pair: game $game | minimal $minimal (cpu %, faults/frame, rss KB)"
+  echo "$game $minimal" >>"$results"
+done
+if [ -s "$results" ]; then
+  echo "game CPU %:            $(awk '{print $1}' "$results" | stats)"
+  echo "minimal CPU %:         $(awk '{print $4}' "$results" | stats)"
+  echo "CPU ratio game/minimal: $(awk '{ if ($4 > 0) printf "%.2f\n", $1 / $4 }' "$results" | stats)"
+  echo "game faults/frame:     $(awk '{print $2}' "$results" | stats)"
+  echo "minimal faults/frame:  $(awk '{print $5}' "$results" | stats)"
+  echo "game working set KB:   $(awk '{print $3}' "$results" | stats)"
+  echo "minimal working set KB: $(awk '{print $6}' "$results" | stats)"
+fi
+rm -f "$results"
 rm -rf "$folder"
 exit $status

@@ -29,6 +29,9 @@ class PANES_API XDesktop {
   bool IsInIndependentChat();
   // The system tooltip window, or null.
   XWindow* GetSysToolTip();
+  // Counts the changes of what DrawTo draws (a window shown, hidden, moved, given a line, ...):
+  // while it stays the same, DrawTo draws the same picture.
+  uint32_t GetDrawGeneration();
 
   // Number of BeginTraitChange calls for window not yet ended.
   virtual int32_t GetTraitChangeDepth(XWindow* window);

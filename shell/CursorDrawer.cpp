@@ -16,10 +16,12 @@ RECT CursorBox(XCursor& cursor) {
   RECT box{0, 0, 0, 0};
   cursor.GetRect(&box);
   if (XCursorImage* image = cursor.GetImage()) {
+    // The toolkit draws the image with its hot spot at the position: the box is the image's
+    // place, one pixel wider on every side.
     const int32_t width = image->GetWidth();
     const int32_t height = image->GetHeight();
-    box.left -= width / 2 + 1;
-    box.top -= height / 2 + 1;
+    box.left -= 1;
+    box.top -= 1;
     box.right = box.left + width + 2;
     box.bottom = box.top + height + 2;
     if (const POINT* hotSpot = cursor.GetHotSpot()) OffsetRect(&box, -hotSpot->x, -hotSpot->y);
@@ -80,11 +82,17 @@ void CCursorDrawer::SetTarget(ICanvas* canvas) {
   if (RunningFlag() != 0) m_Target = canvas;
 }
 
+void CCursorDrawer::ForgetTarget() {
+  m_Target = nullptr;
+  m_Box = RECT{0, 0, 0, 0};
+}
+
 void CCursorDrawer::DrawOnFrame(ICanvas* canvas) {
   XCursor* cursor = CurrentCursor();
   if (cursor == nullptr || canvas == nullptr) return;
   const POINT position = GamePictureCursorPosition(m_Window);
   cursor->SetPosition(position.x, position.y);
+  m_LastPosition = position;
   if (RunningFlag() != 0) {
     m_Box = CursorBox(*cursor);
     SaveBox(m_SaveUnder, canvas, m_Box);

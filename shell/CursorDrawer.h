@@ -18,8 +18,8 @@ constexpr int32_t kGamePictureWidth = 800;
 constexpr int32_t kGamePictureHeight = 600;
 constexpr int32_t kSaveUnderSize = 100;
 
-// The area a cursor covers: its rectangle widened to its image and moved by the hot spot,
-// clipped to the 800 x 600 game picture.
+// The area a cursor covers: its image drawn with the hot spot at the cursor's position, one
+// pixel wider on every side, clipped to the 800 x 600 game picture.
 RECT CursorBox(XCursor& cursor);
 // The screen cursor position in window's client coordinates, clamped to the game picture.
 POINT GamePictureCursorPosition(HWND window);
@@ -38,6 +38,9 @@ class CCursorDrawer {
   void Reset();
   // The canvas the cursor was last drawn on (only while the game runs).
   void SetTarget(ICanvas* canvas);
+  // Called by the frame tick for a frame drawn without the cursor: the cursor thread leaves
+  // every canvas alone until the next frame with the cursor.
+  void ForgetTarget();
   // Called by the frame tick on a freshly drawn frame: saves what lies under the cursor box
   // and draws the cursor.
   void DrawOnFrame(ICanvas* canvas);

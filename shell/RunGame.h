@@ -7,7 +7,8 @@
 
 class IGameApp;
 
-// Ends the game after the main loop: closes the game application, then the registry.
+// Ends the game after the main loop: waits for the cursor thread, closes the game application,
+// then the registry.
 using CloseGameFn = void (*)();
 
 // Called by WinMain after the launch checks: runs app on the main window (every window message

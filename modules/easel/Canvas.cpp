@@ -1,12 +1,12 @@
 #include "modules/easel/Canvas.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 
 #include "modules/easel/Bitmap.h"
 #include "modules/easel/Clip.h"
 #include "modules/easel/PixelOps.h"
+#include "modules/easel/Presenter.h"
 
 namespace easel {
 
@@ -16,14 +16,6 @@ namespace {
 // page 936 whatever the system's code page is.
 constexpr int kFontHeight = 12;
 constexpr const char* kFontFace = "宋体";
-
-// The header of a 5-6-5 surface handed to GDI: top-down rows of the surface's pitch.
-struct Bitmap565Info {
-  BITMAPINFOHEADER header;
-  DWORD masks[3];
-};
-static_assert(sizeof(Bitmap565Info) == 40 + 12, "header then the three channel masks");
-static_assert(offsetof(Bitmap565Info, masks) == sizeof(BITMAPINFOHEADER), "masks follow");
 
 }  // namespace
 
@@ -85,20 +77,9 @@ void CCanvas::CopyToDC(HDC dc, int32_t x, int32_t y, int32_t sourceX, int32_t so
   // Source pixels cut off at the left or top move the destination as well.
   const int32_t targetX = x + (clipped.sourceX - sourceX);
   const int32_t targetY = y + (clipped.sourceY - sourceY);
-  Bitmap565Info info{};
-  info.header.biSize = sizeof info.header;
-  info.header.biWidth = m_Surface->Pitch();
-  info.header.biHeight = -clipped.height;  // top-down, starting at the first copied row
-  info.header.biPlanes = 1;
-  info.header.biBitCount = 16;
-  info.header.biCompression = BI_BITFIELDS;
-  info.masks[0] = 0xF800;
-  info.masks[1] = 0x07E0;
-  info.masks[2] = 0x001F;
-  SetDIBitsToDevice(dc, targetX, targetY, static_cast<DWORD>(clipped.width),
-                    static_cast<DWORD>(clipped.height), clipped.sourceX, 0, 0,
-                    static_cast<UINT>(clipped.height), m_Surface->Row(clipped.sourceY),
-                    reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS);
+  m_Presenter.Present(dc, *m_Surface,
+                      CopyArea{targetX, targetY, clipped.sourceX, clipped.sourceY, clipped.width,
+                               clipped.height});
 }
 
 void CCanvas::Clear() {

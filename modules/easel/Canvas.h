@@ -1,11 +1,12 @@
 // The module's canvas: draws into the bitmap attached to it, with a 12-pixel font of its own
-// for DrawText.
+// for DrawText, and presents it through a presenter of its own.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 
+#include "modules/easel/Presenter.h"
 #include "modules/easel/TextRenderer.h"
 #include "sdk/ICanvas.h"
 
@@ -40,6 +41,7 @@ class CCanvas final : public ICanvas {
   CBitmap* m_Surface = nullptr;  // owned by whoever attached it
   HFONT m_Font = nullptr;
   CTextRenderer m_TextRenderer;
+  CPresenter m_Presenter;  // the canvas's pixels as the display shows them, kept between frames
 };
 
 }  // namespace easel

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,9 @@ IBitmap* Decode(const std::vector<char>& content) {
 
 }  // namespace
 
+// The game's main thread and its cursor thread both load images.
 struct CImageLoader::State {
+  std::mutex lock;
   std::map<std::string, IBitmap*> images;  // null: the path was asked and could not be loaded
 };
 
@@ -51,6 +54,7 @@ CImageLoader* CImageLoader::GetInstance() {
 
 IBitmap* CImageLoader::LoadImageA(const char* path) {
   if (path == nullptr) return nullptr;
+  std::lock_guard<std::mutex> held(m_State->lock);
   auto found = m_State->images.find(path);
   if (found != m_State->images.end()) return found->second;
   IBitmap* bitmap = Decode(ReadWholeFile(path));
@@ -58,4 +62,7 @@ IBitmap* CImageLoader::LoadImageA(const char* path) {
   return bitmap;
 }
 
-int32_t CImageLoader::CachedCount() { return static_cast<int32_t>(m_State->images.size()); }
+int32_t CImageLoader::CachedCount() {
+  std::lock_guard<std::mutex> held(m_State->lock);
+  return static_cast<int32_t>(m_State->images.size());
+}

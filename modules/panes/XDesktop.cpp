@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "modules/panes/DrawGeneration.h"
 #include "modules/panes/PanePainter.h"
 #include "modules/panes/SoftCursor.h"
 #include "sdk/XFontCreate.h"
@@ -59,6 +60,7 @@ void XDesktop::SetInIndependentChat(bool inside) { m_State->inIndependentChat = 
 bool XDesktop::IsIndependentStyle() { return m_State->independent; }
 bool XDesktop::IsInIndependentChat() { return m_State->inIndependentChat; }
 XWindow* XDesktop::GetSysToolTip() { return &m_State->toolTip; }
+uint32_t XDesktop::GetDrawGeneration() { return panes::DrawGeneration(); }
 
 int32_t XDesktop::GetTraitChangeDepth(XWindow* window) {
   auto found = m_State->traitChanges.find(window);
@@ -69,10 +71,13 @@ void XDesktop::EndTraitChange(XWindow* window) {
   auto found = m_State->traitChanges.find(window);
   if (found == m_State->traitChanges.end()) return;
   if (--found->second == 0) m_State->traitChanges.erase(found);
+  panes::CountDrawChange();
 }
 
 void XDesktop::BeginTraitChange(XWindow* window) {
-  if (window != nullptr) ++m_State->traitChanges[window];
+  if (window == nullptr) return;
+  ++m_State->traitChanges[window];
+  panes::CountDrawChange();
 }
 
 XWindow* XDesktop::GetWindowById(int32_t id) {

@@ -38,7 +38,7 @@ bool Same(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-TEST(CursorBox, WidensToTheImageMovesByTheHotSpotAndClipsToThePicture) {
+TEST(CursorBox, CoversTheImageDrawnFromTheHotSpotAndClipsToThePicture) {
   FakeImage image(32, 20);
   FakeImage wide(40, 40);
   struct Case {
@@ -48,13 +48,14 @@ TEST(CursorBox, WidensToTheImageMovesByTheHotSpotAndClipsToThePicture) {
     RECT box;
   };
   const Case cases[] = {
-      // 400 - 17 - 3, 300 - 11 - 5, then + 34 and + 22
-      {&image, {3, 5}, {400, 300}, {380, 284, 414, 306}},
+      // the image drawn from (400 - 3, 300 - 5), one pixel more around it: 396, 294, + 34, + 22
+      {&image, {3, 5}, {400, 300}, {396, 294, 430, 316}},
+      {&wide, {9, 2}, {120, 64}, {110, 61, 152, 103}},
       // the bottom-right corner: the box ends at the picture's corner
-      {&image, {0, 0}, {800, 600}, {783, 589, 800, 600}},
-      {&wide, {0, 0}, {799, 599}, {778, 578, 800, 600}},
+      {&image, {0, 0}, {800, 600}, {799, 599, 800, 600}},
+      {&wide, {0, 0}, {779, 571}, {778, 570, 800, 600}},
       // the top-left corner: clipped at 0
-      {&image, {3, 5}, {2, 1}, {0, 0, 16, 7}},
+      {&image, {3, 5}, {2, 1}, {0, 0, 32, 17}},
       // no image: the cursor's own 1 x 1 rectangle
       {nullptr, {7, 7}, {10, 20}, {10, 20, 11, 21}},
   };

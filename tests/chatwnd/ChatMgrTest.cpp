@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -537,6 +538,66 @@ TEST_F(ChatMgrTest, PaintShowsTheFrameRenderedBeforeWithTheHandOnTop) {
   EXPECT_EQ(WindowPixel(20, 20), 0xF800);  // the background of the frame before
   EXPECT_EQ(WindowPixel(31, 13), 0x07E0);  // the hand at the mouse
   EXPECT_EQ(WindowPixel(29, 13), 0xF800);
+  manager.ReleaseSurfaces();
+}
+
+// Frame ticks present the window only when what it shows changed; WM_PAINT shows it again at
+// once. A marker painted over the window by the test shows whether a frame presented.
+TEST_F(ChatMgrTest, FramesPresentTheWindowOnlyWhenItsPictureChanged) {
+  WriteGameFile("Data\\Pic\\Chat\\ChatBk.bmp",
+                chattest::BmpFile(286, 569, [](int, int) { return 0x0000FFu; }));
+  PlaceOnScreen();
+  ChatMgr& manager = Start();
+  ASSERT_EQ(manager.IsIndependentStyle(), 1);
+  manager.SetVisible(SW_SHOW);
+  manager.CreateSurfaces(nullptr);
+  HWND window = manager.GetWindow();
+  auto frame = [&] {
+    manager.RenderIfIndependent();
+    manager.Paint();
+  };
+  auto mark = [&] {
+    HDC dc = GetDC(window);
+    const RECT spot{14, 14, 26, 26};
+    HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+    FillRect(dc, &spot, magenta);
+    DeleteObject(magenta);
+    ReleaseDC(window, dc);
+  };
+  constexpr uint16_t kMarker = 0xF81F, kBackground = 0x001F;
+  for (int i = 0; i < 3; ++i) frame();
+  ASSERT_EQ(WindowPixel(20, 20), kBackground) << "the first frames show the window";
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;  // null: nothing changes
+    bool presented;
+  };
+  const Step steps[] = {
+      {"nothing changed", nullptr, false},
+      {"a new chat line", [] { Pane(451)->AddLine("hello", 0x07E0); }, true},
+      {"the same rectangle again", [] { Pane(474)->SetRect(&kSystemPaneIndependent); }, false},
+      {"a pane moved", [] { Pane(501)->SetRect(&kLoudspeaker); }, true},
+      {"the mouse came in", [&] { manager.SetInIndependentChat(true); PointAt(140, 300); }, true},
+      {"the mouse moved inside", [&] { PointAt(150, 310); }, true},
+      {"the mouse stands still inside", nullptr, false},
+      {"the mouse went out", [&] { manager.SetInIndependentChat(false); }, true},
+  };
+  for (const Step& step : steps) {
+    if (step.change) step.change();
+    frame();  // the change is drawn on the back canvas
+    mark();
+    frame();  // and now shown
+    EXPECT_EQ(WindowPixel(20, 20), step.presented ? kBackground : kMarker) << step.what;
+    mark();
+    frame();
+    EXPECT_EQ(WindowPixel(20, 20), kMarker) << step.what << ": shown once is enough";
+  }
+
+  // Uncovered, the window shows its picture again without waiting for a frame.
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+  EXPECT_EQ(WindowPixel(20, 20), kBackground);
   manager.ReleaseSurfaces();
 }
 

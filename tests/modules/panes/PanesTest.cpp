@@ -74,6 +74,46 @@ TEST(PanesWindow, MovesFadesAndSwitchesTraits) {
   pane->SetWndTraits(1, 0);
 }
 
+// The draw generation moves with every change of what the desktop draws and only then.
+TEST(PanesDesktop, CountsEachChangeOfWhatItDraws) {
+  XDesktop* desktop = XDesktop::GetInstance();
+  XWindow* pane = desktop->GetWindowById(474);
+  XWindow* tip = desktop->GetSysToolTip();
+  const RECT moved{12, 34, 156, 78};
+  struct Case {
+    const char* what;
+    void (*change)(XDesktop*, XWindow*, XWindow*);
+    bool counts;
+  };
+  const Case cases[] = {
+      {"moved", [](XDesktop*, XWindow* w, XWindow*) { const RECT r{12, 34, 156, 78}; w->SetRect(&r); }, true},
+      {"moved to where it is", [](XDesktop*, XWindow* w, XWindow*) { const RECT r{12, 34, 156, 78}; w->SetRect(&r); }, false},
+      {"faded", [](XDesktop*, XWindow* w, XWindow*) { w->SetAlpha(128); }, true},
+      {"the same alpha", [](XDesktop*, XWindow* w, XWindow*) { w->SetAlpha(128); }, false},
+      {"a line", [](XDesktop*, XWindow* w, XWindow*) { w->AddLine("line", 0x1234); }, true},
+      {"lines cleared", [](XDesktop*, XWindow* w, XWindow*) { w->ClearLines(); }, true},
+      {"no lines cleared", [](XDesktop*, XWindow* w, XWindow*) { w->ClearLines(); }, false},
+      {"trait on", [](XDesktop*, XWindow* w, XWindow*) { w->SetWndTraits(kWndTraitIndependent, 1); }, true},
+      {"trait on again", [](XDesktop*, XWindow* w, XWindow*) { w->SetWndTraits(kWndTraitIndependent, 1); }, false},
+      {"trait change begun", [](XDesktop* d, XWindow* w, XWindow*) { d->BeginTraitChange(w); }, true},
+      {"trait change ended", [](XDesktop* d, XWindow* w, XWindow*) { d->EndTraitChange(w); }, true},
+      {"tooltip shown", [](XDesktop*, XWindow*, XWindow* t) { t->Show(1); }, true},
+      {"tooltip shown again", [](XDesktop*, XWindow*, XWindow* t) { t->Show(1); }, false},
+      {"tooltip hidden", [](XDesktop*, XWindow*, XWindow* t) { t->Show(0); }, true},
+      {"a rectangle read", [](XDesktop*, XWindow* w, XWindow*) { RECT r; w->GetRect(&r); }, false},
+  };
+  for (const Case& c : cases) {
+    const uint32_t before = desktop->GetDrawGeneration();
+    c.change(desktop, pane, tip);
+    EXPECT_EQ(desktop->GetDrawGeneration() != before, c.counts) << c.what;
+  }
+  RECT now{};
+  pane->GetRect(&now);
+  EXPECT_TRUE(EqualRect(&now, &moved));
+  pane->SetAlpha(0);
+  pane->SetWndTraits(kWndTraitIndependent, 0);
+}
+
 TEST(PanesDesktop, HasAHiddenSystemTooltip) {
   XWindow* tip = XDesktop::GetInstance()->GetSysToolTip();
   ASSERT_NE(tip, nullptr);
