@@ -21,7 +21,6 @@ CClientWorld::CClientWorld(IWorldServices& services)
       m_PublicContext(services),
       m_ChangeMap(services),
       m_CountFee(services),
-      m_Services(services),
       m_Recorder(services),
       m_RecordedMainAction(m_MainAction, kMessageClass, 5, m_Recorder),
       m_RecordedPrivateContext(m_PrivateContext, kMessageClass, 1, m_Recorder),

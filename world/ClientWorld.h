@@ -65,7 +65,6 @@ class CClientWorld final : public IClientWorld {
   CChangeMapDataReceiver m_ChangeMap;
   CWorldEventListener m_Listener;
   CCountFeeDataReceiver m_CountFee;
-  IWorldServices& m_Services;
   CSessionRecorder m_Recorder;
   CSessionLogFile m_SessionFile;
   CRecordingReceiver m_RecordedMainAction;

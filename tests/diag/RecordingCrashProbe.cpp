@@ -28,6 +28,10 @@ class ProbeServices final : public IWorldServices {
   void ShowWarning(const char*, const char*) override {}
   void ShowPlayTimeNotice(const char*, uint32_t) override {}
   uint32_t TickCount() override { return m_Tick += 250; }
+  IInputDriver* InputDriver() override { return nullptr; }
+  IHerald* EventServer() override { return nullptr; }
+  ITerrainView* MapView() override { return nullptr; }
+  int32_t CurrentMapId() override { return 0; }
 
  private:
   uint32_t m_Tick = 0;

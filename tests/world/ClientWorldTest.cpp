@@ -195,7 +195,7 @@ class RecordingWorld : public ::testing::Test {
     TheGlobal().Trace()->attached = 0;
   }
   CRecordingLogbook log;
-  CClientWorld world;
+  CClientWorld world{RegistryWorldServices()};
 };
 
 TEST_F(RecordingWorld, RecordWritesEveryMessageTheReceiversWereGivenAndTheRingKeepsTheLast) {
