@@ -136,9 +136,12 @@ TEST_P(StartFailure, ShowsItsBoxesAndEndsWithMinusThree) {
   ASSERT_TRUE(run.Process().WaitForExit(20000)) << "the game is still running";
   EXPECT_EQ(run.Process().ExitCode(), kInitGameFailed);
   const std::string trace = folder.Read("Log\\trace.txt");
-  if (c.traceLine != nullptr) EXPECT_NE(trace.find(c.traceLine), std::string::npos) << c.traceLine;
-  if (c.absentLine != nullptr)
+  if (c.traceLine != nullptr) {
+    EXPECT_NE(trace.find(c.traceLine), std::string::npos) << c.traceLine;
+  }
+  if (c.absentLine != nullptr) {
     EXPECT_EQ(trace.find(c.absentLine), std::string::npos) << c.absentLine << "\n" << trace;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

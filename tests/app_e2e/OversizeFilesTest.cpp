@@ -86,7 +86,9 @@ TEST_P(OversizeFiles, AreRefusedLikeMissingOnesAndTheGameRunsOn) {
   EXPECT_EQ(run.Process().ExitCode(), 0u);
   const std::string trace = folder.Read("Log\\trace.txt");
   EXPECT_EQ(trace.find("Error : CGameApp::InitGame()"), std::string::npos) << trace;
-  if (c.traceLine != nullptr) EXPECT_NE(trace.find(c.traceLine), std::string::npos) << trace;
+  if (c.traceLine != nullptr) {
+    EXPECT_NE(trace.find(c.traceLine), std::string::npos) << trace;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -108,9 +108,10 @@ class TraceCreateFailure : public testing::TestWithParam<CreateCase> {};
 
 TEST_P(TraceCreateFailure, ReportsToTheDebuggerAndRunsOnWithoutService) {
   GameFolder folder;
-  if (GetParam().logbookSource != nullptr)
+  if (GetParam().logbookSource != nullptr) {
     ASSERT_TRUE(CopyFileA(TestBinary(GetParam().logbookSource).c_str(),
                           folder.File("Logbook.dll").c_str(), FALSE));
+  }
   const ProbeRun run = RunProbe(folder, "create");
   EXPECT_EQ(run.exitCode, 0u);
   EXPECT_EQ(run.strings, GetParam().expected);

@@ -52,7 +52,9 @@ class Refusal : public testing::TestWithParam<RefusalCase> {};
 TEST_P(Refusal, ShowsItsBoxAndExitsWithZero) {
   const RefusalCase& c = GetParam();
   GameFolder folder(DistFolder(), true);
-  if (c.removeFile != nullptr) ASSERT_TRUE(folder.Remove(c.removeFile));
+  if (c.removeFile != nullptr) {
+    ASSERT_TRUE(folder.Remove(c.removeFile));
+  }
   if (c.gatepassIni != nullptr) folder.Write("Gatepass.ini", c.gatepassIni);
   GameRun run(folder);
   ASSERT_TRUE(run.Start(c.args));
@@ -63,7 +65,9 @@ TEST_P(Refusal, ShowsItsBoxAndExitsWithZero) {
   testsupport::PressButton(box.window);
   ASSERT_TRUE(run.Process().WaitForExit(20000));
   EXPECT_EQ(run.Process().ExitCode(), 0u);
-  if (c.debugLine != nullptr) EXPECT_TRUE(Contains(run.Process().DebugText(), c.debugLine));
+  if (c.debugLine != nullptr) {
+    EXPECT_TRUE(Contains(run.Process().DebugText(), c.debugLine));
+  }
   EXPECT_FALSE(Contains(run.Process().DebugText(), "bellwort7quinceyam"));
 }
 
