@@ -64,6 +64,9 @@ TEST_P(ScreenPresent, TheWindowShowsTheCanvasWidenedPixelForPixel) {
   const int32_t width = GetParam().cx, height = GetParam().cy;
   testsupport::TestWindow window("EaselScreenPresentTest", DefWindowProcA, 30, 20, width, height);
   ASSERT_NE(window.Handle(), nullptr);
+  // Above the windows of tests that run beside this one (a message box opened by another test
+  // must not cover the pixels read back).
+  SetWindowPos(window.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(window.Handle());
   Settle();
   CanvasWithSurface canvas(width, height, 0);
