@@ -280,8 +280,8 @@ TEST(GameDiagnostics, CrashFromOutsideIsReportedAndEndsTheGame) {
   EXPECT_TRUE(player.Finished());
   EXPECT_EQ(player.Malformed(), 0u);
   EXPECT_EQ(player.Undelivered(), 0u);
-  if (session.size() {
-    == 3) EXPECT_EQ(std::to_string(player.Dispatched()), session[1].str());
+  if (session.size() == 3) {
+    EXPECT_EQ(std::to_string(player.Dispatched()), session[1].str());
   }
   EXPECT_EQ(receivers[3].received, 1u);  // map 1 only, so far
   EXPECT_GE(receivers[1].received, 1u);  // the player

@@ -1,11 +1,10 @@
 #include "tools/worldgen/SessionDump.h"
 
-#include <iconv.h>
-
 #include <cstdio>
 #include <cstring>
 
 #include "modules/steer/SessionReader.h"
+#include "tools/worldgen/Cp936Text.h"
 
 namespace worldgen {
 
@@ -46,36 +45,6 @@ uint32_t Read(const uint8_t* p, uint32_t size) {
   return value;
 }
 
-bool ToUtf8(const std::string& cp936, std::string* out) {
-  iconv_t cd = iconv_open("UTF-8", "CP936");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  std::string result(cp936.size() * 3 + 1, '\0');
-  char* in = const_cast<char*>(cp936.data());
-  size_t inLeft = cp936.size();
-  char* outPtr = &result[0];
-  size_t outLeft = result.size();
-  const bool ok = iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
-  iconv_close(cd);
-  result.resize(result.size() - outLeft);
-  *out = result;
-  return ok;
-}
-
-bool BackToCp936(const std::string& utf8, std::string* out) {
-  iconv_t cd = iconv_open("CP936", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  std::string result(utf8.size() * 2 + 1, '\0');
-  char* in = const_cast<char*>(utf8.data());
-  size_t inLeft = utf8.size();
-  char* outPtr = &result[0];
-  size_t outLeft = result.size();
-  const bool ok = iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
-  iconv_close(cd);
-  result.resize(result.size() - outLeft);
-  *out = result;
-  return ok;
-}
-
 // The textz field of size bytes at p, when its text reads back to the same bytes: NUL padded,
 // printable, no quote, and the same bytes again in code page 936.
 bool Textz(const uint8_t* p, uint32_t size, std::string* field) {
@@ -88,7 +57,7 @@ bool Textz(const uint8_t* p, uint32_t size, std::string* field) {
   for (unsigned char c : bytes)
     if (c < 0x20 || c == '"' || c == 0x7F) return false;
   std::string utf8, again;
-  if (!ToUtf8(bytes, &utf8) || !BackToCp936(utf8, &again) || again != bytes) return false;
+  if (!Cp936ToUtf8(bytes, &utf8) || !Utf8ToCp936(utf8, &again) || again != bytes) return false;
   *field = "textz:" + std::to_string(size) + ":\"" + utf8 + "\"";
   return true;
 }

@@ -1,7 +1,5 @@
 #include "tools/worldgen/SessionScript.h"
 
-#include <iconv.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -9,25 +7,11 @@
 
 #include "modules/steer/SessionReader.h"
 #include "modules/steer/SessionWriter.h"
+#include "tools/worldgen/Cp936Text.h"
 
 namespace worldgen {
 
 namespace {
-
-bool ToCp936(const std::string& utf8, std::string* out) {
-  iconv_t cd = iconv_open("CP936", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  std::string result(utf8.size() * 2 + 1, '\0');
-  char* in = const_cast<char*>(utf8.data());
-  size_t inLeft = utf8.size();
-  char* outPtr = &result[0];
-  size_t outLeft = result.size();
-  const bool ok = iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
-  iconv_close(cd);
-  result.resize(result.size() - outLeft);
-  *out = result;
-  return ok;
-}
 
 void Put(std::vector<uint8_t>& body, uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) body.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -105,7 +89,7 @@ bool Field(const std::string& fields, size_t* at, std::vector<uint8_t>& body, st
       *why = type + " needs a quoted text";
       return false;
     }
-    if (!ToCp936(utf8, &bytes)) {
+    if (!Utf8ToCp936(utf8, &bytes)) {
       *why = "\"" + utf8 + "\" has no code page 936 form";
       return false;
     }
