@@ -150,6 +150,7 @@ TEST_F(Parley, ShowsASystemNoticeCentredForAFewSeconds) {
   m_Client->Draw(&before);
   EXPECT_TRUE(BannerTexts(before).empty());
 
+  const DWORD shownAt = GetTickCount();
   m_Client->ShowNotice(2, "Screen saved");
   RecordingCanvas canvas(800, 600);
   m_Client->Draw(&canvas);
@@ -160,7 +161,9 @@ TEST_F(Parley, ShowsASystemNoticeCentredForAFewSeconds) {
       XFontCreate::GetInstance()->GetTextWidth(banner[0].font, "Screen saved", 12);
   EXPECT_LE(std::abs(banner[0].x + width / 2 - 400), 1);
 
-  Sleep(3100);
+  // Past the banner's three seconds on the clock it reads (which can lag a loaded machine's
+  // sleeps under Wine).
+  while (GetTickCount() - shownAt <= 3100) Sleep(50);
   RecordingCanvas later;
   m_Client->Draw(&later);
   EXPECT_TRUE(BannerTexts(later).empty());
