@@ -57,11 +57,14 @@ HWND FindMainWindow(DWORD processId) {
 // A started game with its module log, ready for input.
 class FrameGame {
  public:
-  // Starts the game after setting each (key, value) of section [Option] in its config.ini.
-  explicit FrameGame(const Options& options = Options())
+  // Starts the game after setting each (key, value) of section [Option] and then of section
+  // [Session] in its config.ini.
+  explicit FrameGame(const Options& options = Options(), const Options& session = Options())
       : m_Folder(DistFolder(), true), m_Run(m_Folder) {
     for (const auto& [key, value] : options)
       WritePrivateProfileStringA("Option", key, value, m_Folder.File("config.ini").c_str());
+    for (const auto& [key, value] : session)
+      WritePrivateProfileStringA("Session", key, value, m_Folder.File("config.ini").c_str());
     testsupport::UseRecordingModules(m_Folder.Path());
     m_Started = m_Run.Start(AccessCodeArgs());
     if (!m_Started || !WaitForTrace("finish zunoaccount client Create", 30000)) return;
@@ -621,7 +624,9 @@ std::vector<POINT> LeftOver(const std::vector<uint8_t>& rgb, const std::vector<u
 }
 
 TEST(SoftwareCursor, MovedBetweenFramesItLeavesNothingBehind) {
-  FrameGame game(Options{{"SmoothCursor", "1"}});
+  // No session played: the player stands, so the map view keeps its place and only the info
+  // line in the top-left corner changes, far from the cursor's path.
+  FrameGame game(Options{{"SmoothCursor", "1"}}, Options{{"Play", "0"}});
   ASSERT_TRUE(game.Ready());
   const CursorPicture cursor = ReadCursorPicture(game.Folder());
   ASSERT_GT(cursor.opaque.size(), 100u);
