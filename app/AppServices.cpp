@@ -4,6 +4,7 @@
 #include "chatwnd/ChatMgr.h"
 #include "host/Global.h"
 #include "host/MapViewHelper.h"
+#include "sdk/XDesktop.h"
 #include "shell/DisplayMode.h"
 
 namespace {
@@ -20,6 +21,13 @@ class CProgramAppServices final : public IAppServices {
   ChatMgr& ChatManager() override { return ChatMgr::Instance(); }
   CDisplayMode& DisplayMode() override { return CDisplayMode::Instance(); }
   CTimerAxisTunner& Tuner() override { return TheTimerAxisTunner(); }
+  ITimerAxis* TimerAxis() override { return TheGlobal().TimerAxis(); }
+  IPlayer* Player() override { return TheGlobal().Player(); }
+  IParley* Parley() override { return TheGlobal().GetParley(); }
+  ITTFont* NormalFont() override { return TheGlobal().NormalFont(); }
+  ITTFont* SecondFont() override { return TheGlobal().SecondFont(); }
+  void SetMainCanvas(ICanvas* canvas) override { TheGlobal().SetMainCanvas(canvas); }
+  void SetDesktopCanvas(ICanvas* canvas) override { XDesktop::GetInstance()->SetCanvas(canvas); }
 };
 
 }  // namespace

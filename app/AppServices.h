@@ -1,6 +1,7 @@
-// What the game application's input routing and numbered commands reach outside it: the
-// registry's scene, input module, map view and main window, the map-view helper's cursor test,
-// the chat-window manager, the display mode and the timer tuner. The program's answers come
+// What the game application's frame tick, input routing and numbered commands reach outside it:
+// the registry's scene, input module, map view, main window, timer axis, player, chat client,
+// fonts and main canvas, the toolkit's canvas, the map-view helper's cursor test, the
+// chat-window manager, the display mode and the timer tuner. The program's answers come
 // from ProgramAppServices(); a game application is given its services when it is made.
 #pragma once
 
@@ -11,8 +12,13 @@
 class CDisplayMode;
 class CTimerAxisTunner;
 class ChatMgr;
+class ICanvas;
 class IInputDriver;
+class IParley;
+class IPlayer;
 class IScene;
+class ITTFont;
+class ITimerAxis;
 class ITerrainView;
 struct TerrainPoint;
 
@@ -31,11 +37,24 @@ class IAppServices {
   virtual ChatMgr& ChatManager() = 0;
   virtual CDisplayMode& DisplayMode() = 0;
   virtual CTimerAxisTunner& Tuner() = 0;
+  // The registry's timer axis, or null.
+  virtual ITimerAxis* TimerAxis() = 0;
+  // The registry's player, or null.
+  virtual IPlayer* Player() = 0;
+  // The registry's chat client, or null.
+  virtual IParley* Parley() = 0;
+  // The registry's fonts for the picture and for the info line; each may be null.
+  virtual ITTFont* NormalFont() = 0;
+  virtual ITTFont* SecondFont() = 0;
+  // Called after each presented frame with that frame's canvas: the registry's main canvas.
+  virtual void SetMainCanvas(ICanvas* canvas) = 0;
+  // Called after each presented frame with the canvas the next frame is drawn on: the toolkit's.
+  virtual void SetDesktopCanvas(ICanvas* canvas) = 0;
 
  protected:
   ~IAppServices() = default;
 };
 
 // The program's services (TheGlobal(), TheMapViewHelper(), ChatMgr::Instance(),
-// CDisplayMode::Instance(), TheTimerAxisTunner()). Lives for the process.
+// CDisplayMode::Instance(), TheTimerAxisTunner(), XDesktop::GetInstance()). Lives for the process.
 IAppServices& ProgramAppServices();

@@ -13,14 +13,12 @@
 #include "app/TimerAxisTunner.h"
 #include "chatwnd/ChatMgr.h"
 #include "diag/Profiler.h"
-#include "host/Global.h"
 #include "host/LiveData.h"
 #include "sdk/IInputDriver.h"
 #include "sdk/IPlayer.h"
 #include "sdk/IScene.h"
 #include "sdk/ITerrainView.h"
 #include "sdk/ITimerAxis.h"
-#include "sdk/XDesktop.h"
 #include "shell/DisplayMode.h"
 #include "shell/ShellState.h"
 
@@ -74,7 +72,7 @@ constexpr uintptr_t kFullScreenWanted = 2;
 
 int CGameApp::Tick() {
   TheLiveData().BetweenFrames();  // reloads changed data files, never inside a frame
-  ITimerAxis* axis = TheGlobal().TimerAxis();
+  ITimerAxis* axis = m_Services.TimerAxis();
   if (axis != nullptr && m_FirstCanvas != nullptr)
     m_Pacer.Tick(*axis, InputActiveFlag() != 0, *this);
   return 1;
@@ -83,7 +81,7 @@ int CGameApp::Tick() {
 void CGameApp::RunFrame() {
   {
     ProfileSection section("Timer::OnCheck");
-    if (ITimerAxis* axis = TheGlobal().TimerAxis()) axis->CheckTimers();
+    if (ITimerAxis* axis = m_Services.TimerAxis()) axis->CheckTimers();
   }
   {
     ProfileSection section("ScrolltoCenter");
@@ -93,14 +91,14 @@ void CGameApp::RunFrame() {
   {
     ProfileSection section("Update");
     Render(1);
-    ChatMgr::Instance().RenderIfIndependent();
+    m_Services.ChatManager().RenderIfIndependent();
   }
   PresentAndSwap();
 }
 
 void CGameApp::ScrollToPlayer() {
-  IPlayer* player = TheGlobal().Player();
-  ITerrainView* mapView = TheGlobal().MapView();
+  IPlayer* player = m_Services.Player();
+  ITerrainView* mapView = m_Services.MapView();
   if (player == nullptr || mapView == nullptr) return;
   POINT position{0, 0};
   if (IPositionReply* reply = player->QueryPosition(kPlayerPositionKind, kPlayerPositionWhat,
@@ -112,7 +110,7 @@ void CGameApp::ScrollToPlayer() {
 // Cursor, presentation and the swap of the two canvases, all under the frame lock so that the
 // cursor thread never sees a canvas in the middle of a swap.
 void CGameApp::PresentAndSwap() {
-  ChatMgr& chat = ChatMgr::Instance();
+  ChatMgr& chat = m_Services.ChatManager();
   EnterCriticalSection(&FrameLock());
   if (!(chat.IsIndependentStyle() && chat.IsInIndependentChat())) {
     m_cd.SetTarget(m_FirstCanvas);
@@ -125,18 +123,18 @@ void CGameApp::PresentAndSwap() {
     chat.Paint();
     m_cd.Present(m_FirstCanvas);
   }
-  TheGlobal().SetMainCanvas(m_FirstCanvas);
+  m_Services.SetMainCanvas(m_FirstCanvas);
   std::swap(m_FirstCanvas, m_SecondCanvas);
-  XDesktop::GetInstance()->SetCanvas(m_FirstCanvas);
+  m_Services.SetDesktopCanvas(m_FirstCanvas);
   LeaveCriticalSection(&FrameLock());
 }
 
 void CGameApp::Render(int clear) {
   FrameParts parts;
-  parts.mapView = TheGlobal().MapView();
-  parts.scene = TheGlobal().Scene();
-  parts.chat = TheGlobal().GetParley();
-  parts.normalFont = TheGlobal().NormalFont();
+  parts.mapView = m_Services.MapView();
+  parts.scene = m_Services.Scene();
+  parts.chat = m_Services.Parley();
+  parts.normalFont = m_Services.NormalFont();
   PaintWorld(m_FirstCanvas, clear != 0, parts);
   DrawInfoLine();
   PaintStatistics(m_FirstCanvas, parts, m_Pacer.Stats(), m_PlayerState);
@@ -145,7 +143,7 @@ void CGameApp::Render(int clear) {
 float CGameApp::FrameRate() { return m_Pacer.Stats().fps; }
 
 void CGameApp::DrawInfoLine() {
-  ITimerAxis* axis = TheGlobal().TimerAxis();
+  ITimerAxis* axis = m_Services.TimerAxis();
   if (axis == nullptr) return;
   const uint32_t now = axis->GetTime();
   const int32_t entry = m_InfoLine.Current(now);
@@ -157,7 +155,7 @@ void CGameApp::DrawInfoLine() {
   if (text != nullptr) {
     const Colour565 colour =
         entry == kInfoNotice && m_NoticeText[0] != '\0' ? m_NoticeColour : kInfoLineColour;
-    PaintInfoText(m_FirstCanvas, TheGlobal().SecondFont(), text, colour);
+    PaintInfoText(m_FirstCanvas, m_Services.SecondFont(), text, colour);
   }
   m_InfoLine.Advance(now);
 }

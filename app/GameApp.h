@@ -25,6 +25,13 @@ class CGameApp final : public IGameApp, private IFrameWork {
   CGameApp() = default;
   // An application whose input routing and commands reach services (which outlive it).
   explicit CGameApp(IAppServices& services) : m_Services(services) {}
+  // An application on services whose frames are drawn on the two given canvases (the
+  // caller's; Close releases them) and presented to the services' main window.
+  CGameApp(IAppServices& services, ICanvas* first, ICanvas* second)
+      : m_Services(services), m_FirstCanvas(first), m_SecondCanvas(second),
+        m_Window(services.MainWindow()) {
+    m_cd.Create(nullptr, m_Window);
+  }
   ~CGameApp() override;
   CGameApp(const CGameApp&) = delete;
   CGameApp& operator=(const CGameApp&) = delete;

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Runs the game program's benchmarks under Wine: the host's own work per frame, process start to
-# the first presented frame beside the time to read all Data files, and the running game's frame
-# loop against a minimal program presenting an 800 x 600 32-bit picture at the same 40 frames per
-# second (CPU share and page faults of the Wine process from /proc, working set), in pairs under
-# the same prefix; and the time from a mouse move to the presented cursor with the cursor
-# thread's moves off and on ([Option] SmoothCursor). Expects the Windows build (scripts/build.sh win); the game runs in a private
-# copy of build/dist. ZO_BENCH_PAIRS (default 5) and ZO_BENCH_SECONDS (default 20) set the
-# number of pairs and the seconds of steady state each is sampled.
+# Runs the game program's benchmarks under Wine: the host's own work per frame; process start to
+# the first presented frame (beside the time to read all Data files) against the same for the
+# minimal presenting program; the running game's frame loop against that minimal program
+# presenting an 800 x 600 32-bit picture at the same 40 frames per second (CPU share and page
+# faults of the Wine process from /proc, working set), in pairs under the same prefix; and the
+# time from a mouse move to the presented cursor with the cursor thread's moves off and on
+# ([Option] SmoothCursor). Expects the Windows build (scripts/build.sh win); the programs run in
+# a private copy of build/dist. ZO_BENCH_PAIRS (default 5) sets the number of pairs (and of
+# starts of each program), ZO_BENCH_SECONDS (default 20) the seconds of steady state sampled.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/env.sh"
@@ -25,8 +26,18 @@ cp -r "$root/build/dist/." "$folder/"
 rm -rf "$folder/Log"
 code=$(sed -n '/^\[Launch\]/,/^\[/s/^AccessCode=\(.*\)\r\{0,1\}$/\1/p' "$folder/config.ini" | head -n 1)
 code="${code:-bellwort7quinceyam}"
-echo "== bench_first_frame"
-wine "$bin/bench_first_frame.exe" "$(winepath -w "$folder")" "$code" 5 || status=1
+cp "$bin/bench_minimal_present.exe" "$folder/"
+echo "== bench_first_frame: the game, then the minimal presenting program"
+starts="$(mktemp)"
+wine "$bin/bench_first_frame.exe" "$(winepath -w "$folder")" "$code" "$pairs" | tee "$starts" ||
+  status=1
+wine "$bin/bench_first_frame.exe" "$(winepath -w "$folder")" "$code" "$pairs" minimal |
+  tee -a "$starts" || status=1
+# The two "min / median / max" lines: the game's first, the minimal program's second.
+awk '/^first frame min/ { median[++n] = $(NF - 3) }
+     END { if (n == 2 && median[2] > 0)
+             printf "start ratio game/minimal (medians): %.2f\n", median[1] / median[2] }' "$starts"
+rm -f "$starts"
 
 # "cpu_ticks minor_faults" of a process (its own threads; fields 14, 15 and 10 of stat).
 sample() { awk '{print $14 + $15, $10}' "/proc/$1/stat"; }
@@ -57,7 +68,6 @@ done
 sed -i 's/^SmoothCursor=.*$//' "$folder/config.ini"
 
 echo "== frame loop: game against the minimal presenting program ($pairs pairs, ${seconds} s each)"
-cp "$bin/bench_minimal_present.exe" "$folder/"
 results="$(mktemp)"
 for pair in $(seq 1 "$pairs"); do
   # exec: the background job's process becomes the Wine process of the program.

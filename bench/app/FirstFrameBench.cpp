@@ -1,8 +1,10 @@
 // Process start to the first presented frame: starts the game in a game folder, watches its
 // window's client area until a frame that is not all black shows, then closes the game as a
 // player would. Reported beside the time the game itself spent reading all Data files (its
-// trace lines "Start load all script" .. "Finish load all script").
-// Usage: bench_first_frame GAME_FOLDER ACCESS_CODE [runs]
+// trace lines "Start load all script" .. "Finish load all script"). With "minimal" it measures
+// the minimal presenting program (bench_minimal_present.exe in the folder) the same way: the
+// baseline of the game's start.
+// Usage: bench_first_frame GAME_FOLDER ACCESS_CODE [runs [minimal]]
 #include <windows.h>
 
 #include <algorithm>
@@ -82,11 +84,14 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+  const bool minimal = argc > 4 && std::strcmp(argv[4], "minimal") == 0;
+  const std::string program = minimal ? "bench_minimal_present.exe\" 3"
+                                      : std::string("ZunoOrviaGame.exe\" -h ") + argv[2];
   LARGE_INTEGER rate;
   QueryPerformanceFrequency(&rate);
   std::vector<double> firstFrame, loadAll;
   for (int run = 0; run < runs; ++run) {
-    std::string command = "\"" + folder + "\\ZunoOrviaGame.exe\" -h " + argv[2];
+    const std::string command = "\"" + folder + "\\" + program;
     std::vector<char> line(command.begin(), command.end());
     line.push_back('\0');
     STARTUPINFOA startup{};
@@ -113,6 +118,12 @@ int main(int argc, char** argv) {
     WaitForSingleObject(process.hProcess, 20000);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+    if (minimal) {
+      std::printf("run %d: first presented frame %.0f ms after the process start\n", run + 1, ms);
+      if (ms < 0) return 1;
+      firstFrame.push_back(ms);
+      continue;
+    }
     const long tables = LoadAllMs(ReadFile(folder + "\\Log\\trace.txt"));
     std::printf("run %d: first presented frame %.0f ms after the process start; Data files read in %ld ms\n",
                 run + 1, ms, tables);
@@ -121,8 +132,11 @@ int main(int argc, char** argv) {
     loadAll.push_back(static_cast<double>(tables));
   }
   std::sort(firstFrame.begin(), firstFrame.end());
-  std::sort(loadAll.begin(), loadAll.end());
   const double median = firstFrame[firstFrame.size() / 2];
+  std::printf("first frame min / median / max: %.0f / %.0f / %.0f ms\n", firstFrame.front(), median,
+              firstFrame.back());
+  if (minimal) return 0;
+  std::sort(loadAll.begin(), loadAll.end());
   std::printf("median of %d: first frame %.0f ms, reading all Data files %.0f ms; goal < 1 s: %s\n",
               runs, median, loadAll[loadAll.size() / 2], median < 1000.0 ? "met" : "NOT met");
   return 0;

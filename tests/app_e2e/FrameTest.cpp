@@ -1,11 +1,14 @@
 // The skinned main window as a player meets it under Xvfb: the outline, the close button with its
 // confirmation, input dropped while the game is minimized, hidden or inactive, the system cursor
-// over picture and frame, Print Screen, the refused power query and the boss key.
+// over picture and frame, the software cursor moved between frames, Print Screen, the refused
+// power query and the boss key.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,11 +57,14 @@ HWND FindMainWindow(DWORD processId) {
 // A started game with its module log, ready for input.
 class FrameGame {
  public:
-  // Starts the game after setting each (key, value) of section [Option] in its config.ini.
-  explicit FrameGame(const Options& options = Options())
+  // Starts the game after setting each (key, value) of section [Option] and then of section
+  // [Session] in its config.ini.
+  explicit FrameGame(const Options& options = Options(), const Options& session = Options())
       : m_Folder(DistFolder(), true), m_Run(m_Folder) {
     for (const auto& [key, value] : options)
       WritePrivateProfileStringA("Option", key, value, m_Folder.File("config.ini").c_str());
+    for (const auto& [key, value] : session)
+      WritePrivateProfileStringA("Session", key, value, m_Folder.File("config.ini").c_str());
     testsupport::UseRecordingModules(m_Folder.Path());
     m_Started = m_Run.Start(AccessCodeArgs());
     if (!m_Started || !WaitForTrace("finish zunoaccount client Create", 30000)) return;
@@ -554,6 +560,104 @@ TEST(BossKey, F10HeldByAnotherProgramLeavesTheGameWithoutIt) {
   Key(VK_F10);  // the other program's key: the game stays
   EXPECT_TRUE(IsWindowVisible(game.Window()));
   UnregisterHotKey(nullptr, 1);
+  ASSERT_TRUE(game.CloseAndWait());
+}
+
+// The software cursor's picture (Data\Pic\Cursor\Hand.tga: 32-bit, top-left origin), its hot
+// spot at the top-left corner; the toolkit leaves its transparent pixels out.
+struct CursorPicture {
+  int width = 0, height = 0;
+  std::vector<POINT> opaque;     // the pixels the cursor covers
+  std::vector<COLORREF> colour;  // their colours
+};
+
+CursorPicture ReadCursorPicture(const GameFolder& folder) {
+  CursorPicture picture;
+  const std::string tga = folder.Read("Data\\Pic\\Cursor\\Hand.tga");
+  if (tga.size() < 18) return picture;
+  const auto byte = [&](size_t at) { return static_cast<uint8_t>(tga[at]); };
+  picture.width = byte(12) | byte(13) << 8;
+  picture.height = byte(14) | byte(15) << 8;
+  if (byte(16) != 32 || tga.size() < 18u + picture.width * picture.height * 4u) return picture;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const size_t at = 18 + (static_cast<size_t>(y) * picture.width + x) * 4;
+      if (byte(at + 3) == 0) continue;
+      picture.opaque.push_back(POINT{x, y});
+      picture.colour.push_back(RGB(byte(at + 2), byte(at + 1), byte(at)));
+    }
+  }
+  return picture;
+}
+
+COLORREF PixelAt(const std::vector<uint8_t>& rgb, int x, int y) {
+  const size_t at = (static_cast<size_t>(y) * 800 + x) * 3;
+  return RGB(rgb[at], rgb[at + 1], rgb[at + 2]);
+}
+
+// True when every pixel of the cursor at place shows the cursor's colour (the frame's 5-6-5
+// pixels keep the top bits of each channel).
+bool CursorShownAt(const std::vector<uint8_t>& rgb, const CursorPicture& cursor, POINT place) {
+  for (size_t i = 0; i < cursor.opaque.size(); ++i) {
+    const COLORREF shown = PixelAt(rgb, place.x + cursor.opaque[i].x, place.y + cursor.opaque[i].y);
+    const COLORREF wanted = cursor.colour[i];
+    if (std::abs(GetRValue(shown) - GetRValue(wanted)) > 8 ||
+        std::abs(GetGValue(shown) - GetGValue(wanted)) > 4 ||
+        std::abs(GetBValue(shown) - GetBValue(wanted)) > 8)
+      return false;
+  }
+  return true;
+}
+
+// The pixels of the cursor at place that differ from the picture drawn without it, leaving out
+// those the new place covers.
+std::vector<POINT> LeftOver(const std::vector<uint8_t>& rgb, const std::vector<uint8_t>& without,
+                            const CursorPicture& cursor, POINT place, POINT newPlace) {
+  std::vector<POINT> left;
+  for (const POINT& p : cursor.opaque) {
+    const int x = place.x + p.x, y = place.y + p.y;
+    const bool underNew = x >= newPlace.x && x < newPlace.x + cursor.width && y >= newPlace.y &&
+                          y < newPlace.y + cursor.height;
+    if (!underNew && PixelAt(rgb, x, y) != PixelAt(without, x, y)) left.push_back(POINT{x, y});
+  }
+  return left;
+}
+
+TEST(SoftwareCursor, MovedBetweenFramesItLeavesNothingBehind) {
+  // No session played: the player stands, so the map view keeps its place and only the info
+  // line in the top-left corner changes, far from the cursor's path.
+  FrameGame game(Options{{"SmoothCursor", "1"}}, Options{{"Play", "0"}});
+  ASSERT_TRUE(game.Ready());
+  const CursorPicture cursor = ReadCursorPicture(game.Folder());
+  ASSERT_GT(cursor.opaque.size(), 100u);
+  game.Activate();
+  // The picture drawn without the cursor: the mouse off the picture, on the frame.
+  MouseTo(game.Screen(kFrameX, kFrameY));
+  Sleep(500);
+  const std::vector<uint8_t> without = CapturePicture(game);
+  // Steps along the picture's middle, each further than the cursor is wide.
+  const POINT places[] = {{230, 260}, {290, 300}, {350, 250}, {420, 310}, {480, 270}};
+  MouseTo(game.Screen(47 + places[0].x, 43 + places[0].y));
+  POINT last = places[0];
+  for (size_t step = 1; step < std::size(places); ++step) {
+    const POINT place = places[step];
+    SCOPED_TRACE("step to " + std::to_string(place.x) + "," + std::to_string(place.y));
+    const POINT screen = game.Screen(47 + place.x, 43 + place.y);
+    SetCursorPos(screen.x, screen.y);
+    // The first picture that shows the cursor at its new place.
+    std::vector<uint8_t> shown;
+    bool found = false;
+    for (int i = 0; i < 200 && !found; ++i) {
+      shown = CapturePicture(game);
+      found = CursorShownAt(shown, cursor, place);
+    }
+    ASSERT_TRUE(found) << "the cursor at its new place";
+    const std::vector<POINT> left = LeftOver(shown, without, cursor, last, place);
+    EXPECT_TRUE(left.empty()) << left.size() << " pixels of the old cursor, the first at "
+                              << (left.empty() ? 0 : left[0].x) << ","
+                              << (left.empty() ? 0 : left[0].y);
+    last = place;
+  }
   ASSERT_TRUE(game.CloseAndWait());
 }
 
