@@ -52,7 +52,7 @@ constexpr size_t kMessages = 1000000;
 constexpr size_t kThings = 10000;
 constexpr size_t kLookups = 1000000;
 constexpr size_t kFlightBytes = 4096 * 1024;  // the default [Session] FlightKB
-constexpr int kPairs = 15;  // plain and recorded passes of each ring size, in turn
+constexpr int kPairs = 21;  // plain and recorded passes of each ring size, in turn
 
 // A thing that counts what reaches it.
 class CountingThing final : public IThing {

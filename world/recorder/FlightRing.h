@@ -46,7 +46,7 @@ class CFlightRing {
         !m_Frozen.load(std::memory_order_acquire)) {
       PrefetchSweep(extent.tail);
       std::memcpy(m_Bytes.get() + at, head, kRecordFrameHeadSize);
-      if (length > 0) std::memcpy(m_Bytes.get() + at + kRecordFrameHeadSize, body, length);
+      CopyBody(m_Bytes.get() + at + kRecordFrameHeadSize, body, length);
       Added(extent, FrameHeadWord(head, 8), size);
       return;
     }
@@ -79,6 +79,20 @@ class CFlightRing {
     m_Extents[next] = Extent{extent.tail, extent.used + static_cast<uint32_t>(size),
                              extent.messages + 1, extent.delaySum + delay};
     m_Current.store(next, std::memory_order_release);
+  }
+  // Copies a body into unbroken bytes; the usual bodies (8 to 32 bytes) without a call, in two
+  // moves that overlap.
+  static void CopyBody(uint8_t* to, const void* from, size_t length) {
+    const auto* bytes = static_cast<const uint8_t*>(from);
+    if (length >= 16 && length <= 32) {
+      std::memcpy(to, bytes, 16);
+      std::memcpy(to + length - 16, bytes + length - 16, 16);
+    } else if (length >= 8 && length < 16) {
+      std::memcpy(to, bytes, 8);
+      std::memcpy(to + length - 8, bytes + length - 8, 8);
+    } else if (length > 0) {
+      std::memcpy(to, bytes, length);
+    }
   }
   // Append when the frame wraps or room must be made first (or the ring is frozen or empty).
   void AppendSlowly(const uint8_t (&head)[kRecordFrameHeadSize], const void* body,
