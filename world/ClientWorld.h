@@ -67,9 +67,9 @@ class CClientWorld final : public IClientWorld {
   CCountFeeDataReceiver m_CountFee;
   CSessionRecorder m_Recorder;
   CSessionLogFile m_SessionFile;
-  CRecordingReceiver m_RecordedMainAction;
-  CRecordingReceiver m_RecordedPrivateContext;
-  CRecordingReceiver m_RecordedPublicContext;
-  CRecordingReceiver m_RecordedChangeMap;
-  CRecordingReceiver m_RecordedCountFee;
+  CRecordingReceiverOf<CMainActionDataReceiver> m_RecordedMainAction;
+  CRecordingReceiverOf<CPrivateContextDataReceiver> m_RecordedPrivateContext;
+  CRecordingReceiverOf<CPublicContextDataReceiver> m_RecordedPublicContext;
+  CRecordingReceiverOf<CChangeMapDataReceiver> m_RecordedChangeMap;
+  CRecordingReceiverOf<CCountFeeDataReceiver> m_RecordedCountFee;
 };

@@ -1,13 +1,14 @@
 // The world's receivers under load: 1,000,000 messages (10 % of them too short) over 10,000
 // filed things, counted so that no message is lost and every malformed one is refused with its
-// buffer-size line; the same messages through the recording wrappers with the default flight
-// ring (4096 KB), their throughput against the plain receivers' and the heap allocations per
-// message counted; and the thing registry's Find beside a plain std::unordered_map holding the
+// buffer-size line; the same messages through the recording wrappers with flight rings of 64,
+// 512 and 4096 KB (the default), in pairs of passes with the plain receivers, each pair's
+// throughput ratio kept and the heap allocations per message counted; and the thing registry's Find beside a plain std::unordered_map holding the
 // same things (its baseline). Prints the throughputs and ratios at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +52,7 @@ constexpr size_t kMessages = 1000000;
 constexpr size_t kThings = 10000;
 constexpr size_t kLookups = 1000000;
 constexpr size_t kFlightBytes = 4096 * 1024;  // the default [Session] FlightKB
+constexpr int kPairs = 21;  // plain and recorded passes of each ring size, in turn
 
 // A thing that counts what reaches it.
 class CountingThing final : public IThing {
@@ -169,11 +171,14 @@ struct World {
   CChangeMapDataReceiver changeMap{services};
   CCountFeeDataReceiver countFee{services};
   CSessionRecorder recorder{services};
-  CRecordingReceiver recordedMainAction{mainAction, 5, 5, recorder};
-  CRecordingReceiver recordedPrivateContext{privateContext, 5, 1, recorder};
-  CRecordingReceiver recordedPublicContext{publicContext, 5, 2, recorder};
-  CRecordingReceiver recordedChangeMap{changeMap, 5, 4, recorder};
-  CRecordingReceiver recordedCountFee{countFee, 5, 11, recorder};
+  // as the client world registers them
+  CRecordingReceiverOf<CMainActionDataReceiver> recordedMainAction{mainAction, 5, 5, recorder};
+  CRecordingReceiverOf<CPrivateContextDataReceiver> recordedPrivateContext{privateContext, 5, 1,
+                                                                           recorder};
+  CRecordingReceiverOf<CPublicContextDataReceiver> recordedPublicContext{publicContext, 5, 2,
+                                                                         recorder};
+  CRecordingReceiverOf<CChangeMapDataReceiver> recordedChangeMap{changeMap, 5, 4, recorder};
+  CRecordingReceiverOf<CCountFeeDataReceiver> recordedCountFee{countFee, 5, 11, recorder};
   std::vector<Message> messages;
   size_t malformed = 0;
   uint64_t ringAllocatedBytes = 0;  // what the last start of the recorder took from the heap
@@ -235,30 +240,39 @@ World& TheWorld() {
   return world;
 }
 
-// Delivers every message, plain or through the recording wrappers; counts the heap
-// allocations made while delivering.
-void DeliverAll(benchmark::State& state, bool recorded) {
+// Delivers every message once, plain or through the recording wrappers; false when a message
+// was lost or refused without its line.
+bool DeliverPass(World& world, bool recorded) {
+  uint64_t handled = 0, refused = 0;
+  world.services.log.sizeErrors = 0;
+  for (const Message& m : world.messages) {
+    IDataReceiver* receiver = recorded ? m.recorded : m.receiver;
+    if (receiver->OnReceived(m.body.data(), static_cast<uint32_t>(m.body.size())) != 0)
+      ++handled;
+    else
+      ++refused;
+  }
+  return handled == kMessages - world.malformed && refused == world.malformed &&
+         world.services.log.sizeErrors == world.malformed &&
+         world.services.log.otherLines == 0 && world.registry.Count() == kThings;
+}
+
+double SecondsOfPass(World& world, bool recorded, bool& exact) {
+  const auto start = std::chrono::steady_clock::now();
+  exact = DeliverPass(world, recorded) && exact;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_Receivers(benchmark::State& state) {
   World& world = TheWorld();
-  uint64_t handled = 0, refused = 0, allocations = 0;
+  bool exact = true;
+  uint64_t allocations = 0;
   for (auto _ : state) {
-    handled = refused = 0;
-    world.services.log.sizeErrors = 0;
     const uint64_t before = g_Allocations;
-    for (const Message& m : world.messages) {
-      IDataReceiver* receiver = recorded ? m.recorded : m.receiver;
-      if (receiver->OnReceived(m.body.data(), static_cast<uint32_t>(m.body.size())) != 0)
-        ++handled;
-      else
-        ++refused;
-    }
+    exact = DeliverPass(world, false) && exact;
     allocations += g_Allocations - before;
   }
-  const bool exact = handled == kMessages - world.malformed && refused == world.malformed &&
-                     world.services.log.sizeErrors == world.malformed &&
-                     world.services.log.otherLines == 0 && world.registry.Count() == kThings;
   if (!exact) state.SkipWithError("messages lost or refused without their line");
-  if (recorded && world.recorder.Flight().View().messages == 0)
-    state.SkipWithError("nothing recorded");
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kMessages));
   state.counters["malformed"] = static_cast<double>(world.malformed);
   state.counters["refused_lines"] = static_cast<double>(world.services.log.sizeErrors);
@@ -266,16 +280,41 @@ void DeliverAll(benchmark::State& state, bool recorded) {
       static_cast<double>(allocations) / static_cast<double>(state.iterations() * kMessages);
 }
 
-void BM_Receivers(benchmark::State& state) { DeliverAll(state, false); }
-
-// Argument: the flight ring's size in KB.
+// Argument: the flight ring's size in KB. Every iteration is a pair: one pass of all messages
+// through the plain receivers and one through the recording wrappers, in turn first (so that
+// neither side always follows the other), timed apart; the iteration's time is the recorded
+// pass's. The ratio of each pair (plain time / recorded time, the recorded throughput as a
+// share of the plain one) is kept; the pairs' min, median and max are the counters, so that a
+// change of the machine's load during the run touches both sides alike.
 void BM_ReceiversRecorded(benchmark::State& state) {
   World& world = TheWorld();
   const uint64_t before = g_AllocatedBytes;
   world.recorder.Start(static_cast<size_t>(state.range(0)) * 1024, nullptr);
-  world.ringAllocatedBytes = g_AllocatedBytes - before;
-  DeliverAll(state, true);
-  state.counters["ring_bytes"] = static_cast<double>(world.ringAllocatedBytes);
+  const uint64_t ringBytes = g_AllocatedBytes - before;
+  bool exact = DeliverPass(world, true);  // fills the ring: every pair then drops as it records
+  std::vector<double> ratios;
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    const bool recordedFirst = ratios.size() % 2 == 1;
+    double plain = 0, recorded = 0;
+    if (!recordedFirst) plain = SecondsOfPass(world, false, exact);
+    const uint64_t allocationsBefore = g_Allocations;
+    recorded = SecondsOfPass(world, true, exact);
+    allocations += g_Allocations - allocationsBefore;
+    if (recordedFirst) plain = SecondsOfPass(world, false, exact);
+    state.SetIterationTime(recorded);
+    ratios.push_back(plain / recorded);
+  }
+  if (!exact) state.SkipWithError("messages lost or refused without their line");
+  if (world.recorder.Flight().View().messages == 0) state.SkipWithError("nothing recorded");
+  std::sort(ratios.begin(), ratios.end());
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kMessages));
+  state.counters["allocs_per_msg"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations() * kMessages);
+  state.counters["ring_bytes"] = static_cast<double>(ringBytes);
+  state.counters["ratio_min"] = ratios.front();
+  state.counters["ratio_median"] = ratios[ratios.size() / 2];
+  state.counters["ratio_max"] = ratios.back();
 }
 
 std::vector<uint64_t> LookupOrder() {
@@ -308,7 +347,7 @@ void BM_UnorderedMapFind(benchmark::State& state) {
 
 BENCHMARK(BM_Receivers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ReceiversRecorded)->Arg(64)->Arg(512)->Arg(kFlightBytes / 1024)
-    ->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kPairs);
 BENCHMARK(BM_RegistryFind)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnorderedMapFind)->Unit(benchmark::kMillisecond);
 
@@ -323,8 +362,9 @@ class RateReporter : public benchmark::ConsoleReporter {
       const std::string name = run.benchmark_name();
       if (name.rfind("BM_ReceiversRecorded", 0) == 0) {
         const int kb = std::atoi(name.c_str() + std::strlen("BM_ReceiversRecorded/"));
-        recorded.push_back({kb, seconds, run.counters.at("allocs_per_msg"),
-                            run.counters.at("ring_bytes")});
+        recorded.push_back({kb, run.counters.at("allocs_per_msg"),
+                            run.counters.at("ring_bytes"), run.counters.at("ratio_min"),
+                            run.counters.at("ratio_median"), run.counters.at("ratio_max")});
       } else if (name.rfind("BM_Receivers", 0) == 0) {
         receiverSeconds = seconds;
         plainAllocations = run.counters.at("allocs_per_msg");
@@ -335,7 +375,8 @@ class RateReporter : public benchmark::ConsoleReporter {
   }
   struct Recorded {
     int ringKB;
-    double seconds, allocations, ringBytes;
+    double allocations, ringBytes;
+    double ratioMin, ratioMedian, ratioMax;  // over the pairs of passes
   };
   double receiverSeconds = 0, registrySeconds = 0, mapSeconds = 0;
   double plainAllocations = 0;
@@ -356,13 +397,12 @@ int main(int argc, char** argv) {
                 kMessages / reporter.receiverSeconds / 1e6, kThings, TheWorld().malformed,
                 kMessages);
   for (const RateReporter::Recorded& r : reporter.recorded)
-    if (reporter.receiverSeconds > 0 && r.seconds > 0)
-      std::printf("recorded (ring %d KB) / plain receivers' throughput = %.3f (goal: at least "
-                  "0.95), %.1f ns more a message; allocations a message: %.4f recorded, %.4f "
-                  "plain (goal: none added); ring: %.0f bytes taken for %d KB (goal: exactly)\n",
-                  r.ringKB, reporter.receiverSeconds / r.seconds,
-                  (r.seconds - reporter.receiverSeconds) / kMessages * 1e9, r.allocations,
-                  reporter.plainAllocations, r.ringBytes, r.ringKB);
+    std::printf("recorded (ring %d KB) / plain receivers' throughput over %d pairs of passes: "
+                "min %.3f, median %.3f, max %.3f (goal: at least 0.95); allocations a message: "
+                "%.4f recorded, %.4f plain (goal: none added); ring: %.0f bytes taken for %d KB "
+                "(goal: exactly)\n",
+                r.ringKB, kPairs, r.ratioMin, r.ratioMedian, r.ratioMax, r.allocations,
+                reporter.plainAllocations, r.ringBytes, r.ringKB);
   if (reporter.mapSeconds > 0)
     std::printf("registry Find / std::unordered_map find = %.2f (%.1f ns vs %.1f ns a lookup)\n",
                 reporter.registrySeconds / reporter.mapSeconds,

@@ -80,9 +80,10 @@ class SessionRecorderTest : public ::testing::Test {
   CMainActionDataReceiver mainAction{services};
   CChangeMapDataReceiver changeMap{services};
   CCountFeeDataReceiver countFee{services};
-  CRecordingReceiver recordedAction{mainAction, 5, 5, recorder};
-  CRecordingReceiver recordedMap{changeMap, 5, 4, recorder};
-  CRecordingReceiver recordedFee{countFee, 5, 11, recorder};
+  // as the world registers them: each wrapper calls its own receiver's class directly
+  CRecordingReceiverOf<CMainActionDataReceiver> recordedAction{mainAction, 5, 5, recorder};
+  CRecordingReceiverOf<CChangeMapDataReceiver> recordedMap{changeMap, 5, 4, recorder};
+  CRecordingReceiverOf<CCountFeeDataReceiver> recordedFee{countFee, 5, 11, recorder};
 };
 
 TEST_F(SessionRecorderTest, EachMessageIsRecordedAsDeliveredAndTheReceiverSeesItUnchanged) {

@@ -10,7 +10,6 @@ namespace {
 constexpr size_t kSweepDivisor = 64;
 // The next sweep's heads follow one from another, so each is a wait on memory unless it was
 // asked for before: every frame added asks for one more line of the next sweep's bytes.
-constexpr size_t kLine = 64;
 constexpr size_t kPrefetchFrom = 4096;  // rings smaller than this stay in the cache anyway
 
 }  // namespace
@@ -22,12 +21,9 @@ void CFlightRing::Allocate(size_t capacityBytes) {
   m_Capacity = m_Bytes != nullptr ? capacityBytes : 0;
   m_Extents[0] = m_Extents[1] = Extent{};
   m_Ahead = 0;
+  m_PrefetchLimit = m_Capacity >= kPrefetchFrom ? m_Capacity / kSweepDivisor + kPrefetchLine : 0;
   m_Current.store(0, std::memory_order_release);
   m_Frozen.store(false, std::memory_order_release);
-}
-
-uint32_t CFlightRing::Wrap(size_t offset) const {
-  return static_cast<uint32_t>(offset >= m_Capacity ? offset - m_Capacity : offset);
 }
 
 void CFlightRing::Publish(const Extent& extent) {
@@ -50,12 +46,6 @@ void CFlightRing::CopyOut(uint32_t at, void* to, size_t size) const {
   if (first < size) std::memcpy(bytes + first, m_Bytes.get(), size - first);
 }
 
-void CFlightRing::PrefetchSweep(uint32_t tail) {
-  if (m_Capacity < kPrefetchFrom || m_Ahead > m_Capacity / kSweepDivisor) return;
-  __builtin_prefetch(m_Bytes.get() + Wrap(size_t{tail} + m_Ahead));
-  m_Ahead += kLine;
-}
-
 void CFlightRing::DropOldest(Extent& extent) const {
   uint8_t copy[kRecordFrameHeadSize];
   const uint8_t* head = m_Bytes.get() + extent.tail;
@@ -70,8 +60,8 @@ void CFlightRing::DropOldest(Extent& extent) const {
   --extent.messages;
 }
 
-void CFlightRing::Append(const uint8_t (&head)[kRecordFrameHeadSize], const void* body,
-                         uint32_t length) {
+void CFlightRing::AppendSlowly(const uint8_t (&head)[kRecordFrameHeadSize], const void* body,
+                               uint32_t length) {
   const size_t size = kRecordFrameHeadSize + size_t{length};
   if (m_Frozen.load(std::memory_order_acquire) || size > m_Capacity) return;
   Extent extent = Current();
@@ -84,17 +74,9 @@ void CFlightRing::Append(const uint8_t (&head)[kRecordFrameHeadSize], const void
   }
   PrefetchSweep(extent.tail);
   const uint32_t at = Wrap(size_t{extent.tail} + extent.used);
-  if (m_Capacity - at >= size) {  // the usual case: the frame does not wrap
-    std::memcpy(m_Bytes.get() + at, head, sizeof head);
-    if (length > 0) std::memcpy(m_Bytes.get() + at + sizeof head, body, length);
-  } else {
-    CopyIn(at, head, sizeof head);
-    if (length > 0) CopyIn(Wrap(at + sizeof head), body, length);
-  }
-  extent.delaySum += FrameHeadWord(head, 8);
-  ++extent.messages;
-  extent.used += static_cast<uint32_t>(size);
-  Publish(extent);
+  CopyIn(at, head, sizeof head);
+  if (length > 0) CopyIn(Wrap(at + sizeof head), body, length);
+  Added(extent, FrameHeadWord(head, 8), size);
 }
 
 CFlightRing::Contents CFlightRing::View() const {

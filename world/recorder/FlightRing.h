@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "world/recorder/SessionFrameHead.h"
@@ -34,7 +35,23 @@ class CFlightRing {
   void Allocate(size_t capacityBytes);
   size_t Capacity() const { return m_Capacity; }
   // Appends one frame: its encoded head and length bytes of body (copied). Not after Freeze.
-  void Append(const uint8_t (&head)[kRecordFrameHeadSize], const void* body, uint32_t length);
+  void Append(const uint8_t (&head)[kRecordFrameHeadSize], const void* body, uint32_t length) {
+    const Extent& extent = m_Extents[m_Current.load(std::memory_order_relaxed)];  // the writer's
+    const size_t size = kRecordFrameHeadSize + size_t{length};
+    const size_t end = size_t{extent.tail} + extent.used;
+    const bool wrapped = end >= m_Capacity;  // the free bytes then lie between end and tail
+    const size_t at = wrapped ? end - m_Capacity : end;
+    // The usual case: the frame fits in the free bytes that follow the newest frame unbroken.
+    if (at + size <= (wrapped ? extent.tail : m_Capacity) &&
+        !m_Frozen.load(std::memory_order_acquire)) {
+      PrefetchSweep(extent.tail);
+      std::memcpy(m_Bytes.get() + at, head, kRecordFrameHeadSize);
+      CopyBody(m_Bytes.get() + at + kRecordFrameHeadSize, body, length);
+      Added(extent, FrameHeadWord(head, 8), size);
+      return;
+    }
+    AppendSlowly(head, body, length);
+  }
   // The frames as they stand, oldest first (valid until the next Append).
   Contents View() const;
   // The frames as they stand; later appends are ignored, so the bytes stay as shown.
@@ -42,6 +59,7 @@ class CFlightRing {
   Contents Freeze();
 
  private:
+  static constexpr size_t kPrefetchLine = 64;
   struct Extent {
     uint32_t tail;      // offset of the oldest frame
     uint32_t used;      // bytes of whole frames from tail on
@@ -49,11 +67,42 @@ class CFlightRing {
     uint32_t delaySum;  // the delays of every frame in the ring
   };
 
-  uint32_t Wrap(size_t offset) const;  // offset (below twice the capacity) inside the ring
+  // offset (below twice the capacity) inside the ring
+  uint32_t Wrap(size_t offset) const {
+    return static_cast<uint32_t>(offset >= m_Capacity ? offset - m_Capacity : offset);
+  }
   const Extent& Current() const { return m_Extents[m_Current.load(std::memory_order_acquire)]; }
   void Publish(const Extent& extent);
+  // Publishes extent with one more frame of size bytes and delay at its end.
+  void Added(const Extent& extent, uint32_t delay, size_t size) {
+    const uint32_t next = 1 - m_Current.load(std::memory_order_relaxed);
+    m_Extents[next] = Extent{extent.tail, extent.used + static_cast<uint32_t>(size),
+                             extent.messages + 1, extent.delaySum + delay};
+    m_Current.store(next, std::memory_order_release);
+  }
+  // Copies a body into unbroken bytes; the usual bodies (8 to 32 bytes) without a call, in two
+  // moves that overlap.
+  static void CopyBody(uint8_t* to, const void* from, size_t length) {
+    const auto* bytes = static_cast<const uint8_t*>(from);
+    if (length >= 16 && length <= 32) {
+      std::memcpy(to, bytes, 16);
+      std::memcpy(to + length - 16, bytes + length - 16, 16);
+    } else if (length >= 8 && length < 16) {
+      std::memcpy(to, bytes, 8);
+      std::memcpy(to + length - 8, bytes + length - 8, 8);
+    } else if (length > 0) {
+      std::memcpy(to, bytes, length);
+    }
+  }
+  // Append when the frame wraps or room must be made first (or the ring is frozen or empty).
+  void AppendSlowly(const uint8_t (&head)[kRecordFrameHeadSize], const void* body,
+                    uint32_t length);
   // Asks the processor for the next line of bytes the next sweep from tail will read.
-  void PrefetchSweep(uint32_t tail);
+  void PrefetchSweep(uint32_t tail) {
+    if (m_Ahead >= m_PrefetchLimit) return;
+    __builtin_prefetch(m_Bytes.get() + Wrap(size_t{tail} + m_Ahead));
+    m_Ahead += kPrefetchLine;
+  }
   void DropOldest(Extent& extent) const;
   void CopyIn(uint32_t at, const void* from, size_t size);
   void CopyOut(uint32_t at, void* to, size_t size) const;
@@ -64,4 +113,5 @@ class CFlightRing {
   std::atomic<uint32_t> m_Current{0};
   std::atomic<bool> m_Frozen{false};
   size_t m_Ahead = 0;  // bytes after the tail asked for since the last sweep
+  size_t m_PrefetchLimit = 0;  // 0, or just past what the next sweep may read after the tail
 };

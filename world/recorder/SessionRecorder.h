@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "world/WorldServices.h"
 #include "world/recorder/FlightRing.h"
 
 class ISessionSink;
-class IWorldServices;
 
 class CSessionRecorder {
  public:
@@ -22,13 +22,26 @@ class CSessionRecorder {
   // owned, outlives the recorder). The clock of the first frame starts now.
   void Start(size_t flightBytes, ISessionSink* sink);
   // Records one message (buffer may be null: an empty body).
-  void Record(uint16_t messageClass, uint16_t messageKind, const void* buffer, uint32_t length);
+  void Record(uint16_t messageClass, uint16_t messageKind, const void* buffer, uint32_t length) {
+    if (buffer == nullptr) length = 0;
+    if (length > kRecordMaxBody) return;
+    const uint32_t now = m_Services.TickCount();
+    uint8_t head[kRecordFrameHeadSize];
+    EncodeFrameHead(messageClass, messageKind, now - m_LastTick, length, head);
+    m_LastTick = now;
+    m_Flight.Append(head, buffer, length);
+    if (m_Sink != nullptr) WriteToSink(head, buffer, length);
+  }
 
   CFlightRing& Flight() { return m_Flight; }
   const CFlightRing& Flight() const { return m_Flight; }
   bool Recording() const { return m_Sink != nullptr; }
 
  private:
+  // Writes the frame to the sink; a sink that fails is traced and used no more.
+  void WriteToSink(const uint8_t (&head)[kRecordFrameHeadSize], const void* body,
+                   uint32_t length);
+
   IWorldServices& m_Services;
   CFlightRing m_Flight{0};
   ISessionSink* m_Sink = nullptr;
