@@ -2,9 +2,12 @@
 // the full-size synthetic data set. The share is the table's own load (its files read into a
 // fresh table of its class through the same manager: what LoadAll spends on it); the reload is
 // CLiveReload's update of one of its files, the trying in fresh tables and the lint included.
-// Both alternate within one benchmark; the goal for every ratio is at most 1.5.
+// Both alternate within one benchmark, so a busy machine weighs on both sides alike; the goal for
+// every ratio is at most 1.5. Beside them: what one look at the file's last bytes costs (an open
+// of the file: the part of the lint the table library's read cannot share).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include "platform/WorkingDirectory.h"
 #include "sdk/ITablekeepManager.h"
 #include "tables/CConfigCollection.h"
+#include "tables/lint/TableFileShape.h"
 #include "tables/live/LiveReload.h"
 #include "tables/live/ScratchTable.h"
 #include "tablekeep/TablekeepLibrary.h"
@@ -77,7 +81,7 @@ void BM_ReloadAgainstShare(benchmark::State& state, const std::string& file) {
     state.SkipWithError("no table reads the file");
     return;
   }
-  double shareSeconds = 0, reloadSeconds = 0;
+  double shareSeconds = 0, reloadSeconds = 0, tailSeconds = 0;
   int32_t rows = 0;
   for (auto _ : state) {
     TableServices services;
@@ -92,12 +96,16 @@ void BM_ReloadAgainstShare(benchmark::State& state, const std::string& file) {
     const ReloadReport report = env.reload->Reload(file);
     const auto reloaded = std::chrono::steady_clock::now();
     if (report.outcome != ReloadOutcome::kReloaded) std::abort();
+    benchmark::DoNotOptimize(TableFileEndsLastLine(path));
+    const auto tailed = std::chrono::steady_clock::now();
     rows = report.rows;
     shareSeconds += std::chrono::duration<double>(shared - start).count();
     reloadSeconds += std::chrono::duration<double>(reloaded - again).count();
+    tailSeconds += std::chrono::duration<double>(tailed - reloaded).count();
   }
   state.counters["share_ms"] = 1000 * shareSeconds / state.iterations();
   state.counters["reload_ms"] = 1000 * reloadSeconds / state.iterations();
+  state.counters["tail_ms"] = 1000 * tailSeconds / state.iterations();
   state.counters["ratio"] = reloadSeconds / shareSeconds;
   state.counters["rows"] = rows;
 }
@@ -111,17 +119,38 @@ const char* const kFiles[] = {
     "data\\scp\\NewDemonInfo.cse",    "Data\\Scp\\secret.res",
 };
 
+// Collects each repetition's ratio per benchmark, for its median and its worst.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+      if (run.run_type != Run::RT_Iteration) continue;
       auto found = run.counters.find("ratio");
-      if (found != run.counters.end()) medians.push_back({run.run_name.str(), found->second.value});
+      if (found == run.counters.end()) continue;
+      std::vector<double>& list = RatiosOf(run.run_name.str());
+      list.push_back(found->second.value);
     }
   }
-  std::vector<std::pair<std::string, double>> medians;
+  void PrintSummary() const {
+    for (const auto& entry : m_ratios) {
+      std::vector<double> sorted = entry.second;
+      std::sort(sorted.begin(), sorted.end());
+      std::printf("%-48s reload / share of LoadAll: median %.2f, worst %.2f of %zu (goal: at most 1.50)\n",
+                  entry.first.c_str(), sorted[sorted.size() / 2], sorted.back(), sorted.size());
+    }
+  }
+
+ private:
+  std::vector<double>& RatiosOf(const std::string& name) {
+    for (auto& entry : m_ratios) {
+      if (entry.first == name) return entry.second;
+    }
+    m_ratios.push_back({name, {}});
+    return m_ratios.back().second;
+  }
+
+  std::vector<std::pair<std::string, std::vector<double>>> m_ratios;
 };
 
 }  // namespace
@@ -138,10 +167,7 @@ int main(int argc, char** argv) {
   }
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const auto& median : reporter.medians) {
-    std::printf("%-48s reload / share of LoadAll = %.2f (goal: at most 1.50)\n",
-                median.first.c_str(), median.second);
-  }
+  reporter.PrintSummary();
   Env().reload->Detach();
   Env().collection->Detach();
   Env().manager->Release();

@@ -104,6 +104,8 @@ TableFileShape ReadTableFileShape(const char* path) {
 bool TableFileEndsLastLine(const char* path) {
   FILE* file = path != nullptr ? std::fopen(path, "rb") : nullptr;
   if (file == nullptr) return true;
+  // Two bytes are read: no stream buffer (and no block read) for them.
+  std::setvbuf(file, nullptr, _IONBF, 0);
   std::fseek(file, 0, SEEK_END);
   const long length = std::ftell(file);
   char tail[2] = {0, 0};

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "tables/CConfigCollection.h"
-#include "tables/reading/TextCompare.h"
 
 namespace {
 
@@ -33,18 +31,15 @@ std::string CountedTimed(const char* format, const char* path, int32_t count,
 }  // namespace
 
 CLiveReload::CLiveReload(CConfigCollection& collection, ITablekeepManager& manager)
-    : m_collection(collection), m_manager(manager), m_gate(collection, manager) {
+    : m_manager(manager), m_files(collection), m_gate(collection, m_files, manager) {
   m_gate.Install();
 }
 
 void CLiveReload::Detach() { m_gate.Uninstall(); }
 
 const char* CLiveReload::RegisteredPath(const std::string& changed) const {
-  const std::string wanted = WithBackslashes(changed);
-  for (const TableServices::Registration& registration : m_collection.Registrations()) {
-    if (SameTextIgnoringCase(registration.path, wanted.c_str())) return registration.path;
-  }
-  return nullptr;
+  const LiveFile* file = m_files.Find(changed.c_str());
+  return file != nullptr ? file->path : nullptr;
 }
 
 ReloadReport CLiveReload::Reload(const std::string& changed) {

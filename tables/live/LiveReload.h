@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/live/LiveFiles.h"
 #include "tables/live/ReloadGate.h"
 
 class CConfigCollection;
@@ -50,7 +51,7 @@ class CLiveReload {
   static std::string OutcomeLine(const ReloadReport& report);
 
  private:
-  CConfigCollection& m_collection;
   ITablekeepManager& m_manager;
+  CLiveFiles m_files;  // before the gate, which reads it
   CReloadGate m_gate;
 };

@@ -6,7 +6,6 @@
 #include "tables/live/LineCollector.h"
 #include "tables/live/ScratchManager.h"
 #include "tables/live/ScratchTable.h"
-#include "tables/reading/TextCompare.h"
 
 namespace {
 
@@ -21,48 +20,35 @@ int32_t RowsOf(ITableObject* table, ResScriptNode* script) {
 
 }  // namespace
 
-std::vector<const char*> CReloadGate::InstalledPaths() const {
-  std::vector<const char*> paths;
-  for (const TableServices::Registration& registration : m_collection.Registrations()) {
-    bool known = false;
-    for (const char* path : paths) known = known || SameTextIgnoringCase(path, registration.path);
-    if (!known) paths.push_back(registration.path);
-  }
-  return paths;
-}
-
 void CReloadGate::Install() {
-  for (const char* path : InstalledPaths()) {
-    std::vector<ITableSink*> sinks;
-    for (const TableServices::Registration& registration : m_collection.Registrations()) {
-      if (SameTextIgnoringCase(path, registration.path)) sinks.push_back(registration.sink);
-    }
-    for (ITableSink* sink : sinks) m_live.RemoveSink(path, sink);
-    m_live.AddSink(path, this);
-    for (ITableSink* sink : sinks) m_live.AddSink(path, sink);
+  for (const LiveFile& file : m_files.All()) {
+    for (ITableSink* sink : file.sinks) m_live.RemoveSink(file.path, sink);
+    m_live.AddSink(file.path, this);
+    for (ITableSink* sink : file.sinks) m_live.AddSink(file.path, sink);
   }
 }
 
 void CReloadGate::Uninstall() {
-  for (const char* path : InstalledPaths()) m_live.RemoveSink(path, this);
+  for (const LiveFile& file : m_files.All()) m_live.RemoveSink(file.path, this);
 }
 
 bool CReloadGate::OnUpdate(ITableObject* table, ResScriptNode* script, const char* path) {
   m_verdict = Verdict();
   m_verdict.told = true;
   m_verdict.rows = RowsOf(table, script);
-  std::vector<TableServices::Registration> members;
-  for (const TableServices::Registration& registration : m_collection.Registrations()) {
-    if (SameTextIgnoringCase(path, registration.path) &&
-        m_collection.TakesUpdates(registration.sink)) {
-      members.push_back(registration);
-    }
-  }
-  if (members.empty()) {
+  const LiveFile* file = m_files.Find(path);
+  if (file == nullptr || file->tried.empty()) {
     m_verdict.loadsOnce = true;
     m_verdict.taken = true;  // the tables refuse it themselves
     return true;
   }
+  Try(*file, table, script, path);
+  m_verdict.taken = m_verdict.findings.empty();
+  return m_verdict.taken;
+}
+
+void CReloadGate::Try(const LiveFile& file, ITableObject* table, ResScriptNode* script,
+                      const char* path) {
   CLineCollector lines;
   ITraceHelper trace;
   trace.Attach(&lines);
@@ -75,7 +61,7 @@ bool CReloadGate::OnUpdate(ITableObject* table, ResScriptNode* script, const cha
   bool untried = false;
   {
     const CellLintScope scope(&lint);
-    for (const TableServices::Registration& member : members) {
+    for (const TableServices::Registration& member : file.tried) {
       const std::unique_ptr<ScratchTable> fresh = m_collection.FreshTableLike(member.sink, services);
       untried = untried || fresh == nullptr;
       loaded = fresh != nullptr && fresh->Load(member.path) && loaded;
@@ -89,6 +75,4 @@ bool CReloadGate::OnUpdate(ITableObject* table, ResScriptNode* script, const cha
   if (!loaded && m_verdict.findings.empty()) {
     m_verdict.findings.push_back("the table refused the file without a line");
   }
-  m_verdict.taken = m_verdict.findings.empty();
-  return m_verdict.taken;
 }

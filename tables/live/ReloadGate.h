@@ -10,6 +10,7 @@
 
 #include "sdk/ITablekeepManager.h"
 #include "sdk/ITableSink.h"
+#include "tables/live/LiveFiles.h"
 
 class CConfigCollection;
 
@@ -24,9 +25,9 @@ class CReloadGate final : public ITableSink {
     std::vector<std::string> findings;  // the fresh tables' lines and the lint's, in order
   };
 
-  // collection and live are borrowed for the gate's life.
-  CReloadGate(CConfigCollection& collection, ITablekeepManager& live)
-      : m_collection(collection), m_live(live) {}
+  // collection, its files and live are borrowed for the gate's life.
+  CReloadGate(CConfigCollection& collection, const CLiveFiles& files, ITablekeepManager& live)
+      : m_collection(collection), m_files(files), m_live(live) {}
   CReloadGate(const CReloadGate&) = delete;
   CReloadGate& operator=(const CReloadGate&) = delete;
 
@@ -45,9 +46,11 @@ class CReloadGate final : public ITableSink {
   const Verdict& LastVerdict() const { return m_verdict; }
 
  private:
-  std::vector<const char*> InstalledPaths() const;
+  // Tries the file's content in fresh tables of the members that take updates.
+  void Try(const LiveFile& file, ITableObject* table, ResScriptNode* script, const char* path);
 
   CConfigCollection& m_collection;
+  const CLiveFiles& m_files;
   ITablekeepManager& m_live;
   Verdict m_verdict;
 };

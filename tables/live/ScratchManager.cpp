@@ -1,5 +1,7 @@
 #include "tables/live/ScratchManager.h"
 
+#include <string>
+
 #include "tables/reading/TextCompare.h"
 
 namespace {
@@ -25,7 +27,7 @@ class CAliasForwarder final : public ITableSink {
 
 int32_t CScratchManager::Load(const char* path, ITableSink* sink) {
   if (path == nullptr || sink == nullptr) return 0;
-  if (SameTextIgnoringCase(path, m_served.c_str())) {
+  if (SameTextIgnoringCase(path, m_served)) {
     return sink->OnLoad(m_table, m_script, path) ? 1 : 0;
   }
   if (path[0] != '\0' && path[1] == ':') return 0;  // an absolute path has no other spelling

@@ -5,14 +5,12 @@
 // of it. Nothing it does reaches a live table.
 #pragma once
 
-#include <string>
-
 #include "sdk/ITablekeepManager.h"
 
 class CScratchManager final : public ITablekeepManager {
  public:
-  // served is the changed file's path; table and script its content (valid for this object's
-  // life); live reads every other file.
+  // served is the changed file's path; served, table and script are valid for this object's
+  // life; live reads every other file.
   CScratchManager(ITablekeepManager& live, const char* served, ITableObject* table,
                   ResScriptNode* script)
       : m_live(live), m_served(served), m_table(table), m_script(script) {}
@@ -31,7 +29,7 @@ class CScratchManager final : public ITablekeepManager {
 
  private:
   ITablekeepManager& m_live;
-  std::string m_served;
+  const char* m_served;
   ITableObject* m_table;
   ResScriptNode* m_script;
 };

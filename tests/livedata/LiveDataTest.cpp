@@ -25,6 +25,10 @@ const char kTitles[] = "Data\\Scp\\PetTitle.cse";
 const char kTitleText[] = "id,title\r\nskip,skip\r\n1,first\r\n2,second\r\n3,";
 const char kReloadedLine[] = "LiveData: data\\scp\\PetTitle.cse reloaded with 4 rows";
 const char kNotTakenLine[] = "LiveData: data\\scp\\PetTitle.cse not taken: ";
+// How long a save may take to show: far beyond the watcher's settle time and a reload, so only
+// a reload that never comes fails, even on a loaded machine. The latency itself is measured by
+// bench/livedata.
+const DWORD kReloadWaitMs = 8000;
 
 std::string Scrambled(std::string text) {
   tablekeep::ScrambleText(reinterpret_cast<uint8_t*>(&text[0]), static_cast<uint32_t>(text.size()));
@@ -104,13 +108,13 @@ class LiveDataRun {
   std::string Read(const std::string& file) const { return m_folder.Read(file); }
   std::string ModuleLog() const { return m_folder.Read("modules.log"); }
   std::string DebugText() const { return m_run.Process().DebugText(); }
-  // Milliseconds until test holds (polled every 5 ms), or -1 after timeoutMs.
+  // Whether test came to hold within timeoutMs (polled every 5 ms).
   template <class Test>
-  long Within(DWORD timeoutMs, Test test) const {
+  bool Within(DWORD timeoutMs, Test test) const {
     const DWORD start = GetTickCount();
     for (;;) {
-      if (test()) return static_cast<long>(GetTickCount() - start);
-      if (GetTickCount() - start > timeoutMs) return -1;
+      if (test()) return true;
+      if (GetTickCount() - start > timeoutMs) return false;
       Sleep(5);
     }
   }
@@ -140,7 +144,7 @@ class LiveDataRun {
 TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
   LiveDataRun game(true);
   ASSERT_TRUE(game.Start());
-  ASSERT_GE(game.Within(10000, [&] { return !game.Answer().empty(); }), 0);
+  ASSERT_TRUE(game.Within(10000, [&] { return !game.Answer().empty(); }));
   const std::string sample = game.Answer();
   ASSERT_NE(sample, "(none)");
   EXPECT_EQ(game.ProgramThreads(), 3);  // main, cursor, watcher
@@ -148,11 +152,11 @@ TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
             std::string::npos);
 
   ASSERT_TRUE(game.SaveTitles("dragon"));
-  const long reached = game.Within(1000, [&] { return game.Answer() == "dragon"; });
-  EXPECT_GE(reached, 0) << "the probe still answers " << game.Answer();
-  std::printf("write to the module's new answer: %ld ms\n", reached);
-  ASSERT_GE(game.Within(2000, [&] { return Count(game.ModuleLog(), std::string("notice Parley 2 ") + kReloadedLine) == 1; }), 0)
-      << game.ModuleLog();
+  EXPECT_TRUE(game.Within(kReloadWaitMs, [&] { return game.Answer() == "dragon"; }))
+      << "the probe still answers " << game.Answer();
+  ASSERT_TRUE(game.Within(kReloadWaitMs, [&] {
+    return Count(game.ModuleLog(), std::string("notice Parley 2 ") + kReloadedLine) == 1;
+  })) << game.ModuleLog();
   EXPECT_EQ(Count(game.Trace(), kReloadedLine), 1u);
 
   // Broken saves: a number column holding "x", a file cut in the middle, a header that lost
@@ -174,7 +178,7 @@ TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
   for (size_t i = 0; i < broken.size(); ++i) {
     SCOPED_TRACE(broken[i].what);
     ASSERT_TRUE(game.SaveBytes(kTitles, broken[i].bytes));
-    EXPECT_GE(game.Within(2000, [&] { return Count(game.Trace(), kNotTakenLine) == i + 1; }), 0);
+    EXPECT_TRUE(game.Within(kReloadWaitMs, [&] { return Count(game.Trace(), kNotTakenLine) == i + 1; }));
     EXPECT_NE(game.Trace().find(broken[i].finding), std::string::npos);
     EXPECT_EQ(game.Answer(), "dragon");
   }
@@ -183,20 +187,20 @@ TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
   // The goods load once: a save is refused and the rows stay.
   const std::string equipment = "Data\\Scp\\Equipment.cse";
   ASSERT_TRUE(game.SaveBytes(equipment.c_str(), game.Read(equipment)));
-  EXPECT_GE(game.Within(2000, [&] {
-              return game.Trace().find("LiveData: Data\\Scp\\Equipment.cse refused by the table, which loads once") != std::string::npos;
-            }), 0);
+  EXPECT_TRUE(game.Within(kReloadWaitMs, [&] {
+    return game.Trace().find("LiveData: Data\\Scp\\Equipment.cse refused by the table, which loads once") != std::string::npos;
+  }));
 
   // A file in a folder below Data\Scp is watched too.
   const std::string gems = "Data\\Scp\\WorkSkillScp\\EquipDiamond.cse";
   ASSERT_TRUE(game.SaveBytes(gems.c_str(), game.Read(gems)));
-  EXPECT_GE(game.Within(2000, [&] {
-              return game.Trace().find("LiveData: Data\\scp\\WorkSkillScp\\EquipDiamond.cse reloaded with") != std::string::npos;
-            }), 0);
+  EXPECT_TRUE(game.Within(kReloadWaitMs, [&] {
+    return game.Trace().find("LiveData: Data\\scp\\WorkSkillScp\\EquipDiamond.cse reloaded with") != std::string::npos;
+  }));
 
   // A save in two writes a few milliseconds apart is one reload.
   ASSERT_TRUE(game.SaveTitles("phoenix", 5));
-  EXPECT_GE(game.Within(1000, [&] { return game.Answer() == "phoenix"; }), 0);
+  EXPECT_TRUE(game.Within(kReloadWaitMs, [&] { return game.Answer() == "phoenix"; }));
   Sleep(500);  // well past the settle time: a second reload would have happened by now
   EXPECT_EQ(Count(game.Trace(), kReloadedLine), 2u);
   EXPECT_TRUE(game.Run().CloseAndWait());
@@ -205,7 +209,7 @@ TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
 TEST(LiveData, WithoutTheSettingNothingIsWatchedOrReloaded) {
   LiveDataRun game(false);
   ASSERT_TRUE(game.Start());
-  ASSERT_GE(game.Within(10000, [&] { return !game.Answer().empty(); }), 0);
+  ASSERT_TRUE(game.Within(10000, [&] { return !game.Answer().empty(); }));
   const std::string sample = game.Answer();
   EXPECT_EQ(game.ProgramThreads(), 2);  // main and cursor: no watcher
   ASSERT_TRUE(game.SaveTitles("dragon"));

@@ -3,6 +3,7 @@
 // refuse; tables of several files and the malls (which borrow the goods) are tried whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "tables/CConfigCollection.h"
+#include "tables/live/LiveFiles.h"
 #include "tables/live/LiveReload.h"
 #include "tables/live/ScratchTable.h"
 #include "tests/tables/TableTestSupport.h"
@@ -156,6 +158,50 @@ TEST_F(LiveReloadTest, EveryTableThatRegisteredHasAFreshTableOfItsClass) {
   }
   TableServices other;
   EXPECT_EQ(m_collection->FreshTableLike(nullptr, other), nullptr);
+}
+
+// Windows' other spellings of a registered path: upper case, forward slashes.
+std::string Respelled(const char* path, bool upper, bool slashes) {
+  std::string text(path);
+  for (char& c : text) {
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (slashes && c == '\\') c = '/';
+  }
+  return text;
+}
+
+TEST_F(LiveReloadTest, EveryRegistrationIsFoundUnderEverySpellingOfItsFile) {
+  const CLiveFiles files(*m_collection);
+  size_t sinks = 0;
+  for (const LiveFile& file : files.All()) sinks += file.sinks.size();
+  EXPECT_EQ(sinks, m_collection->Registrations().size());  // each one in exactly one file
+  for (const TableServices::Registration& registration : m_collection->Registrations()) {
+    for (const std::string& spelling : {Respelled(registration.path, false, false),
+                                        Respelled(registration.path, true, false),
+                                        Respelled(registration.path, false, true)}) {
+      SCOPED_TRACE(spelling);
+      const LiveFile* file = files.Find(spelling.c_str());
+      ASSERT_NE(file, nullptr);
+      EXPECT_NE(std::find(file->sinks.begin(), file->sinks.end(), registration.sink),
+                file->sinks.end());
+      EXPECT_EQ(file, files.Find(file->path));  // one file, whichever spelling
+    }
+  }
+  struct Case {
+    const char* path;
+    bool tried;  // some member of the file takes updates
+  };
+  const Case cases[] = {{"Data\\Scp\\Equipment.cse", false},
+                        {"Data\\Scp\\PetTitle.cse", true},
+                        {"Data\\Scp\\WeaponSoulExp.cse", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const LiveFile* file = files.Find(c.path);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(!file->tried.empty(), c.tried);
+  }
+  EXPECT_EQ(files.Find("Data\\Scp\\Notes.cse"), nullptr);
+  EXPECT_EQ(files.Find("Data\\Scp"), nullptr);
 }
 
 TEST_F(LiveReloadTest, AFileNoTableReadsIsLeftAlone) {
