@@ -50,39 +50,6 @@ class BeingFactory final : public IThingFactory {
   std::vector<uint8_t> m_Block;
 };
 
-// The world's receivers over the being factory.
-struct WorldOfBeings {
-  CThingRegistry registry;
-  BeingFactory factory{&registry};
-  worldtest::FakeServices services{&registry, &factory};
-  CMainActionDataReceiver mainAction{services};
-  CPrivateContextDataReceiver privateContext{services};
-  CPublicContextDataReceiver publicContext{services};
-  CChangeMapDataReceiver changeMap{services};
-  CCountFeeDataReceiver countFee{services};
-
-  IDataReceiver* ForKind(uint32_t kind) {
-    switch (kind) {
-      case 5: return &mainAction;
-      case 1: return &privateContext;
-      case 2: return &publicContext;
-      case 4: return &changeMap;
-      default: return &countFee;
-    }
-  }
-};
-
-class ExactForwarder final : public IDataReceiver {
- public:
-  explicit ExactForwarder(IDataReceiver* target) : m_Target(target) {}
-  int32_t OnReceived(const void* buffer, uint32_t length) override {
-    return DeliverExact(m_Target, static_cast<const uint8_t*>(buffer), length);
-  }
-
- private:
-  IDataReceiver* m_Target;
-};
-
 // What every thing must answer whatever it was sent: a facing of 0..7, a terminated name.
 void CheckThings(IThingRegistry& registry) {
   for (IThing* thing : registry.ListAll()) {
@@ -99,7 +66,7 @@ void CheckThings(IThingRegistry& registry) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_Now = 0;
-  WorldOfBeings world;
+  ReceiversOver<BeingFactory> world;  // the receivers over real Beings things
   std::vector<ExactForwarder> forwarders;
   forwarders.reserve(5);
   CSessionPlayer player(std::vector<uint8_t>(data, data + size), nullptr);

@@ -7,22 +7,6 @@
 #include "fuzz/WorldUnderFuzz.h"
 #include "modules/steer/SessionPlayer.h"
 
-namespace {
-
-// Registered for (5, kind): hands each body on in an exact block.
-class ExactForwarder final : public IDataReceiver {
- public:
-  explicit ExactForwarder(IDataReceiver* target) : m_Target(target) {}
-  int32_t OnReceived(const void* buffer, uint32_t length) override {
-    return DeliverExact(m_Target, static_cast<const uint8_t*>(buffer), length);
-  }
-
- private:
-  IDataReceiver* m_Target;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WorldUnderFuzz world;
   std::vector<ExactForwarder> forwarders;

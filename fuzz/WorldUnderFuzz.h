@@ -12,9 +12,11 @@
 #include "world/receivers/CountFeeDataReceiver.h"
 #include "world/receivers/MainActionDataReceiver.h"
 
-struct WorldUnderFuzz {
+// The five receivers over a registry and a thing factory of type Factory (made on the registry).
+template <class Factory>
+struct ReceiversOver {
   CThingRegistry registry;
-  worldtest::FakeFactory factory{&registry};
+  Factory factory{&registry};
   worldtest::FakeServices services{&registry, &factory};
   CMainActionDataReceiver mainAction{services};
   CPrivateContextDataReceiver privateContext{services};
@@ -35,6 +37,8 @@ struct WorldUnderFuzz {
   }
 };
 
+using WorldUnderFuzz = ReceiversOver<worldtest::FakeFactory>;
+
 // Every body is copied into a heap block of exactly its size, so that a read past its end is
 // an AddressSanitizer report.
 inline int32_t DeliverExact(IDataReceiver* receiver, const uint8_t* data, size_t size) {
@@ -42,3 +46,15 @@ inline int32_t DeliverExact(IDataReceiver* receiver, const uint8_t* data, size_t
   exact.shrink_to_fit();
   return receiver->OnReceived(size != 0 ? exact.data() : data, static_cast<uint32_t>(size));
 }
+
+// Registered for (5, kind) with a session player: hands each body on in an exact block.
+class ExactForwarder final : public IDataReceiver {
+ public:
+  explicit ExactForwarder(IDataReceiver* target) : m_Target(target) {}
+  int32_t OnReceived(const void* buffer, uint32_t length) override {
+    return DeliverExact(m_Target, static_cast<const uint8_t*>(buffer), length);
+  }
+
+ private:
+  IDataReceiver* m_Target;
+};
