@@ -11,6 +11,7 @@
 #include "entry/RegistryCrashContext.h"
 #include "sdk/IGameApp.h"
 #include "sdk/IPlayer.h"
+#include "tests/support/GameFolder.h"
 #include "world/recorder/FlightRing.h"
 
 namespace {
@@ -62,16 +63,6 @@ IGameApp* CurrentApp() { return g_App; }
 IPlayer* CurrentPlayer() { return g_Player; }
 bool CurrentFlight(CrashSession* out) { return FreezeFlightRing(g_Flight, out); }
 
-std::string ReadFile(const char* path) {
-  std::string text;
-  FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return text;
-  char block[4096];
-  size_t got = 0;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
-  std::fclose(file);
-  return text;
-}
 
 void Append(CFlightRing& ring, uint16_t kind, uint32_t delayMs, const std::string& body) {
   uint8_t head[kRecordFrameHeadSize];
@@ -126,7 +117,7 @@ TEST_F(CrashReportHandlerTest, WritesTheFlightRingAsSessionFileAndNamesItInTheLo
   RecordingWriter writer;
   handler.AddInfo(&writer, 0);  // no game application: the session all the same
   EXPECT_EQ(writer.calls, std::vector<std::string>{"text:Session.zos: 2 messages, 2.3 s"});
-  const std::string file = ReadFile(kCrashSessionFile);
+  const std::string file = testsupport::ReadAll(kCrashSessionFile);
   const std::string expected = std::string("ZOSN\1\0\0\0", 8) +
                                std::string("FS\5\0\2\0\0\0\xDC\x05\0\0\2\0\0\0ab", 18) +
                                std::string("FS\5\0\x0B\0\0\0\x2E\x09\0\0\3\0\0\0xyz", 19);

@@ -19,6 +19,7 @@
 #include "tests/diag/Reporter.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/GameFolder.h"
 
 namespace {
 
@@ -31,16 +32,6 @@ int Fail(const char* what) {
   return 1;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::string text;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return text;
-  char block[4096];
-  size_t got = 0;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
-  std::fclose(file);
-  return text;
-}
 
 struct ChatSearch {
   DWORD processId;
@@ -87,7 +78,7 @@ class PlayerGame {
     HWND window = testsupport::WaitForMainWindow(m_Process.dwProcessId, kStartMs);
     if (window == nullptr) return nullptr;
     for (DWORD waited = 0; waited < kStartMs; waited += 100, Sleep(100)) {
-      const bool started = ReadFile(m_Folder + "\\Log\\trace.txt")
+      const bool started = testsupport::ReadAll(m_Folder + "\\Log\\trace.txt")
                                .find("finish zunoaccount client Create") != std::string::npos;
       ChatSearch chat{m_Process.dwProcessId, false};
       EnumWindows(FindVisibleChat, reinterpret_cast<LPARAM>(&chat));
@@ -153,7 +144,7 @@ int Crash(const std::string& folder, DWORD rva) {
   crashtest::Reporter reporter(20000);
   if (!reporter.Started()) return Fail("the crash reporter did not start");
   if (!reporter.Close().ended) return Fail("the crash reporter did not end when closed");
-  if (ReadFile(folder + "\\Mishap.dmp").size() < 32) return Fail("no Mishap.dmp");
+  if (testsupport::ReadAll(folder + "\\Mishap.dmp").size() < 32) return Fail("no Mishap.dmp");
   return 0;
 }
 

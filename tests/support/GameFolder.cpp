@@ -91,8 +91,10 @@ bool GameFolder::Write(const std::string& name, const std::string& text) const {
   return static_cast<bool>(out);
 }
 
-std::string GameFolder::Read(const std::string& name) const {
-  std::ifstream in(File(name), std::ios::binary);
+std::string GameFolder::Read(const std::string& name) const { return ReadAll(File(name)); }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream all;
   all << in.rdbuf();
   return all.str();

@@ -48,4 +48,7 @@ std::string RecordingModulesFolder();
 // a program started there keeps the module log; files the folder lacks stay missing.
 void UseRecordingModules(const std::string& folder);
 
+// The whole content of the file at path; empty when it cannot be read.
+std::string ReadAll(const std::string& path);
+
 }  // namespace testsupport
