@@ -65,9 +65,7 @@ bool CurrentFlight(CrashSession* out) { return FreezeFlightRing(g_Flight, out); 
 
 
 void Append(CFlightRing& ring, uint16_t kind, uint32_t delayMs, const std::string& body) {
-  uint8_t head[kRecordFrameHeadSize];
-  EncodeFrameHead(5, kind, delayMs, static_cast<uint32_t>(body.size()), head);
-  ring.Append(head, body.data(), static_cast<uint32_t>(body.size()));
+  ring.Append(5, kind, delayMs, body.data(), static_cast<uint32_t>(body.size()));
 }
 
 class CrashReportHandlerTest : public testing::Test {

@@ -1,5 +1,5 @@
-// The flight ring: whole frames, oldest dropped first, compared with a plain model of what the
-// ring should hold; its bytes read back as a session by Steer's reader.
+// The flight ring: whole frames, the oldest given up first, compared with a plain model of what
+// the ring should hold; its bytes read back as a session by Steer's reader.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,10 +19,8 @@ struct Frame {
 };
 
 void Append(CFlightRing& ring, const Frame& frame) {
-  uint8_t head[kRecordFrameHeadSize];
-  EncodeFrameHead(frame.messageClass, frame.messageKind, frame.delayMs,
-                  static_cast<uint32_t>(frame.body.size()), head);
-  ring.Append(head, frame.body.data(), static_cast<uint32_t>(frame.body.size()));
+  ring.Append(frame.messageClass, frame.messageKind, frame.delayMs, frame.body.data(),
+              static_cast<uint32_t>(frame.body.size()));
 }
 
 // The ring's frames read back through a session file made of its two parts.
@@ -52,21 +50,45 @@ bool Same(const std::vector<Frame>& a, const std::deque<Frame>& b) {
   return true;
 }
 
-// What the ring should keep: the newest frames that fit, a too-large frame never; a frame that
-// does not fit makes room for itself or a sixty-fourth of the ring, whichever is more.
-void Model(std::deque<Frame>& kept, size_t& used, size_t capacity, const Frame& frame) {
-  const size_t size = 16 + frame.body.size();
-  if (size > capacity) return;
-  if (capacity - used < size) {
-    const size_t room = std::max(size, capacity / 64);
-    while (capacity - used < room) {
-      used -= 16 + kept.front().body.size();
-      kept.pop_front();
+// What the ring should keep: the frames from the oldest mark within the last `capacity` bytes
+// written; a mark at the first frame, then at each frame that starts a 64th of the ring (at
+// least a byte) after the last mark or is itself that large; the newest 256 marks known. A
+// frame larger than the ring is never written.
+class Model {
+ public:
+  explicit Model(size_t capacity)
+      : m_capacity(capacity), m_spacing(std::max<size_t>(1, capacity / 64)) {}
+  void Add(const Frame& frame) {
+    const size_t size = 16 + frame.body.size();
+    if (size > m_capacity) return;
+    if (m_frames.empty() || m_written - m_lastMark >= m_spacing || size >= m_spacing) {
+      m_marks.push_back({m_written, m_frames.size()});
+      if (m_marks.size() > 256) m_marks.pop_front();
+      m_lastMark = m_written;
     }
+    m_frames.push_back({m_written, frame});
+    m_written += size;
   }
-  kept.push_back(frame);
-  used += size;
-}
+  // The frames kept and the bytes they take.
+  std::deque<Frame> Kept(size_t* used) const {
+    std::deque<Frame> kept;
+    *used = 0;
+    for (const auto& mark : m_marks) {
+      if (m_written - mark.first > m_capacity) continue;
+      *used = m_written - mark.first;
+      for (size_t i = mark.second; i < m_frames.size(); ++i) kept.push_back(m_frames[i].second);
+      break;
+    }
+    return kept;
+  }
+  size_t Written() const { return m_written; }
+
+ private:
+  size_t m_capacity, m_spacing;
+  size_t m_written = 0, m_lastMark = 0;
+  std::deque<std::pair<size_t, size_t>> m_marks;  // where a frame starts, and its index
+  std::vector<std::pair<size_t, Frame>> m_frames;
+};
 
 uint32_t SpanOf(const std::deque<Frame>& kept) {
   uint32_t span = 0;
@@ -88,8 +110,7 @@ TEST(FlightRing, KeepsTheNewestWholeFramesAsTheModelDoes) {
   };
   for (const Case& c : cases) {
     CFlightRing ring(c.capacity);
-    std::deque<Frame> kept;
-    size_t used = 0;
+    Model model(c.capacity);
     std::mt19937 random(static_cast<uint32_t>(c.capacity));
     for (int n = 0; n < c.frames; ++n) {
       Frame frame{static_cast<uint16_t>(5 + n % 3), static_cast<uint16_t>(n % 12),
@@ -97,7 +118,9 @@ TEST(FlightRing, KeepsTheNewestWholeFramesAsTheModelDoes) {
       frame.body.resize(random() % (c.maxBody + 1));
       for (uint8_t& b : frame.body) b = static_cast<uint8_t>(random());
       Append(ring, frame);
-      Model(kept, used, c.capacity, frame);
+      model.Add(frame);
+      size_t used = 0;
+      const std::deque<Frame> kept = model.Kept(&used);
       uint32_t malformed = 0;
       const CFlightRing::Contents contents = ring.View();
       const std::vector<Frame> frames = Read(contents, &malformed);
@@ -108,6 +131,11 @@ TEST(FlightRing, KeepsTheNewestWholeFramesAsTheModelDoes) {
       ASSERT_EQ(contents.messages, kept.size());
       ASSERT_EQ(contents.spanMs, SpanOf(kept));
       ASSERT_EQ(contents.size[0] + contents.size[1], used);
+      // Once the ring has gone round, all but two 64ths and the largest frame stay in view.
+      const size_t spacing = std::max<size_t>(1, c.capacity / 64);
+      if (model.Written() >= c.capacity) {
+        ASSERT_GE(used + 2 * spacing + 16 + c.maxBody, c.capacity) << "after frame " << n;
+      }
     }
   }
 }
@@ -139,10 +167,13 @@ TEST(FlightRing, FreezeKeepsTheBytesAsShownAndASizeOfZeroKeepsNothing) {
   EXPECT_EQ(ring.View().messages, 2u);
   EXPECT_EQ(frozen.spanMs, 20u);
 
-  CFlightRing off(0);
-  Append(off, {5, 5, 10, {1, 2, 3}});
-  EXPECT_EQ(off.View().messages, 0u);
-  EXPECT_EQ(off.View().size[0] + off.View().size[1], 0u);
+  for (size_t capacity : {size_t{0}, CFlightRing::kMaxCapacity + 1}) {
+    CFlightRing off(capacity);
+    EXPECT_EQ(off.Capacity(), 0u);
+    Append(off, {5, 5, 10, {1, 2, 3}});
+    EXPECT_EQ(off.View().messages, 0u);
+    EXPECT_EQ(off.View().size[0] + off.View().size[1], 0u);
+  }
 }
 
 }  // namespace

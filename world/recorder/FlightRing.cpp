@@ -5,31 +5,25 @@
 
 namespace {
 
-// Room made at once when the ring is full: the oldest frames go in one sweep over their heads
-// (read in order), not one frame for every frame added.
-constexpr size_t kSweepDivisor = 64;
-// The next sweep's heads follow one from another, so each is a wait on memory unless it was
-// asked for before: every frame added asks for one more line of the next sweep's bytes.
-constexpr size_t kPrefetchFrom = 4096;  // rings smaller than this stay in the cache anyway
+// A mark at least every 1/64 of the ring.
+constexpr uint32_t kMarksPerRing = 64;
 
 }  // namespace
 
 CFlightRing::CFlightRing(size_t capacityBytes) { Allocate(capacityBytes); }
 
 void CFlightRing::Allocate(size_t capacityBytes) {
-  m_Bytes.reset(capacityBytes > 0 ? new (std::nothrow) uint8_t[capacityBytes] : nullptr);
-  m_Capacity = m_Bytes != nullptr ? capacityBytes : 0;
-  m_Extents[0] = m_Extents[1] = Extent{};
-  m_Ahead = 0;
-  m_PrefetchLimit = m_Capacity >= kPrefetchFrom ? m_Capacity / kSweepDivisor + kPrefetchLine : 0;
-  m_Current.store(0, std::memory_order_release);
+  const bool usable = capacityBytes > 0 && capacityBytes <= kMaxCapacity;
+  m_Bytes.reset(usable ? new (std::nothrow) uint8_t[capacityBytes] : nullptr);
+  m_Capacity = m_Bytes != nullptr ? static_cast<uint32_t>(capacityBytes) : 0;
+  m_MarkSpacing = m_Capacity / kMarksPerRing > 0 ? m_Capacity / kMarksPerRing : 1;
+  m_WriteAt = 0;
+  m_Written = 0;
+  m_LastMark = 0u - m_MarkSpacing;  // the first frame is marked
+  m_NextSlot = 0;
+  for (MarkSlot& slot : m_Marks) slot.offset.store(kUnmarked, std::memory_order_relaxed);
+  m_PublishedEnd.store(0, std::memory_order_release);
   m_Frozen.store(false, std::memory_order_release);
-}
-
-void CFlightRing::Publish(const Extent& extent) {
-  const uint32_t next = 1 - m_Current.load(std::memory_order_relaxed);
-  m_Extents[next] = extent;
-  m_Current.store(next, std::memory_order_release);
 }
 
 void CFlightRing::CopyIn(uint32_t at, const void* from, size_t size) {
@@ -46,52 +40,63 @@ void CFlightRing::CopyOut(uint32_t at, void* to, size_t size) const {
   if (first < size) std::memcpy(bytes + first, m_Bytes.get(), size - first);
 }
 
-void CFlightRing::DropOldest(Extent& extent) const {
-  uint8_t copy[kRecordFrameHeadSize];
-  const uint8_t* head = m_Bytes.get() + extent.tail;
-  if (m_Capacity - extent.tail < kRecordFrameHeadSize) {  // the head wraps
-    CopyOut(extent.tail, copy, sizeof copy);
-    head = copy;
-  }
-  const size_t size = kRecordFrameHeadSize + FrameHeadWord(head, 12);
-  extent.tail = Wrap(extent.tail + size);
-  extent.used -= static_cast<uint32_t>(size);
-  extent.delaySum -= FrameHeadWord(head, 8);
-  --extent.messages;
+void CFlightRing::AppendAcrossTheEnd(const uint8_t (&head)[kRecordFrameHeadSize],
+                                     const void* body, uint32_t length) {
+  const uint32_t at = m_WriteAt;
+  CopyIn(at, head, sizeof head);
+  if (length > 0) CopyIn(Wrap(uint64_t{at} + sizeof head), body, length);
+  m_WriteAt = Wrap(uint64_t{at} + sizeof head + length);
 }
 
-void CFlightRing::AppendSlowly(const uint8_t (&head)[kRecordFrameHeadSize], const void* body,
-                               uint32_t length) {
-  const size_t size = kRecordFrameHeadSize + size_t{length};
-  if (m_Frozen.load(std::memory_order_acquire) || size > m_Capacity) return;
-  Extent extent = Current();
-  if (m_Capacity - extent.used < size) {
-    const size_t room = size > m_Capacity / kSweepDivisor ? size : m_Capacity / kSweepDivisor;
-    while (m_Capacity - extent.used < room && extent.messages > 0) DropOldest(extent);
-    m_Ahead = 0;
-    Publish(extent);  // the dropped frames' bytes are free before they are overwritten
-    if (m_Frozen.load(std::memory_order_acquire)) return;
+bool CFlightRing::WalkFrames(uint32_t offset, uint32_t bytes, Walk* walk) const {
+  *walk = Walk();
+  uint32_t at = offset;
+  for (uint32_t left = bytes; left > 0;) {
+    if (left < kRecordFrameHeadSize) return false;
+    uint8_t head[kRecordFrameHeadSize];
+    CopyOut(at, head, sizeof head);
+    if ((head[0] | (head[1] << 8)) != kRecordFrameMarker) return false;
+    const uint32_t length = FrameHeadWord(head, 12);
+    if (length > kRecordMaxBody || kRecordFrameHeadSize + length > left) return false;
+    if (walk->messages > 0) walk->spanMs += FrameHeadWord(head, 8);  // the oldest's is before
+    ++walk->messages;
+    left -= static_cast<uint32_t>(kRecordFrameHeadSize) + length;
+    at = Wrap(uint64_t{at} + kRecordFrameHeadSize + length);
   }
-  PrefetchSweep(extent.tail);
-  const uint32_t at = Wrap(size_t{extent.tail} + extent.used);
-  CopyIn(at, head, sizeof head);
-  if (length > 0) CopyIn(Wrap(at + sizeof head), body, length);
-  Added(extent, FrameHeadWord(head, 8), size);
+  return true;
 }
 
 CFlightRing::Contents CFlightRing::View() const {
-  const Extent extent = Current();
-  Contents contents{{nullptr, nullptr}, {0, 0}, extent.messages, 0};
-  if (extent.used == 0) return contents;
-  uint8_t oldest[kRecordFrameHeadSize];  // its delay lies before the span
-  CopyOut(extent.tail, oldest, sizeof oldest);
-  contents.spanMs = extent.delaySum - FrameHeadWord(oldest, 8);
-  const size_t first = extent.used < m_Capacity - extent.tail ? extent.used : m_Capacity - extent.tail;
-  contents.part[0] = m_Bytes.get() + extent.tail;
-  contents.size[0] = first;
-  contents.part[1] = m_Bytes.get();
-  contents.size[1] = extent.used - first;
-  return contents;
+  Contents contents{{nullptr, nullptr}, {0, 0}, 0, 0};
+  if (m_Capacity == 0) return contents;
+  const uint32_t end = m_PublishedEnd.load(std::memory_order_acquire);
+  // The oldest mark inside the last Capacity() bytes whose frames read whole up to the end; a
+  // mark that does not (its bytes taken by a frame being written) gives way to the next.
+  uint64_t ceiling = uint64_t{m_Capacity} + 1;
+  for (;;) {
+    uint32_t reach = 0;
+    uint32_t offset = kUnmarked;
+    for (const MarkSlot& slot : m_Marks) {
+      const uint32_t at = slot.offset.load(std::memory_order_relaxed);
+      const uint32_t distance = end - slot.written.load(std::memory_order_relaxed);
+      if (at >= m_Capacity || distance == 0 || distance >= ceiling || distance <= reach) continue;
+      reach = distance;
+      offset = at;
+    }
+    if (offset == kUnmarked) return contents;
+    Walk walk;
+    if (WalkFrames(offset, reach, &walk)) {
+      const uint32_t first = reach < m_Capacity - offset ? reach : m_Capacity - offset;
+      contents.part[0] = m_Bytes.get() + offset;
+      contents.size[0] = first;
+      contents.part[1] = m_Bytes.get();
+      contents.size[1] = reach - first;
+      contents.messages = walk.messages;
+      contents.spanMs = walk.spanMs;
+      return contents;
+    }
+    ceiling = reach;
+  }
 }
 
 CFlightRing::Contents CFlightRing::Freeze() {

@@ -1,10 +1,14 @@
-// The flight recorder's memory: the last session frames (head and body), oldest first, in one
-// fixed block of bytes allocated when the ring is made; appending never allocates. Frames are
-// whole: when a frame does not fit, the oldest are dropped until a sixty-fourth of the ring (or
-// the frame, when larger) is free; a frame larger than the whole ring is not kept.
+// The flight recorder's memory: the last session frames (head and body), in one fixed block of
+// bytes allocated when the ring is made; appending never allocates. The writer only copies: each
+// frame goes after the one before, round the end of the block, over the oldest bytes, and
+// nothing is dropped frame by frame. What the ring holds is found when it is read: the frames
+// from the oldest mark still inside the last Capacity() bytes written up to the newest frame. A
+// mark notes where a frame starts; one is made at least every 1/64 of the ring (and at every
+// frame of that size or more), so a reader finds between 31/32 of the ring and all of it. A
+// frame larger than the whole ring is not kept.
 // Appends come from one thread; a crash handler on any thread reads what Freeze shows, without
-// heap or locks: the ring publishes its extent only after a frame is complete, so a frame being
-// written when the crash comes is left out. Portable.
+// heap or locks: the newest frame's end is published only after the frame and its mark are
+// written, so a frame being written when the crash comes is left out. Portable.
 #pragma once
 
 #include <atomic>
@@ -24,6 +28,8 @@ class CFlightRing {
     uint32_t messages;
     uint32_t spanMs;  // from the oldest frame to the newest
   };
+  // The largest ring: byte positions are counted in 32 bits.
+  static constexpr size_t kMaxCapacity = size_t{1} << 30;
 
   // capacityBytes of memory, taken now; 0 makes a ring that keeps nothing.
   explicit CFlightRing(size_t capacityBytes);
@@ -31,26 +37,30 @@ class CFlightRing {
   CFlightRing& operator=(const CFlightRing&) = delete;
 
   // Takes capacityBytes of memory in place of what the ring had (none, keeping nothing, when
-  // the system has not that much); the ring is then empty.
+  // the system has not that much or it is above kMaxCapacity); the ring is then empty.
   void Allocate(size_t capacityBytes);
   size_t Capacity() const { return m_Capacity; }
-  // Appends one frame: its encoded head and length bytes of body (copied). Not after Freeze.
-  void Append(const uint8_t (&head)[kRecordFrameHeadSize], const void* body, uint32_t length) {
-    const Extent& extent = m_Extents[m_Current.load(std::memory_order_relaxed)];  // the writer's
-    const size_t size = kRecordFrameHeadSize + size_t{length};
-    const size_t end = size_t{extent.tail} + extent.used;
-    const bool wrapped = end >= m_Capacity;  // the free bytes then lie between end and tail
-    const size_t at = wrapped ? end - m_Capacity : end;
-    // The usual case: the frame fits in the free bytes that follow the newest frame unbroken.
-    if (at + size <= (wrapped ? extent.tail : m_Capacity) &&
-        !m_Frozen.load(std::memory_order_acquire)) {
-      PrefetchSweep(extent.tail);
-      std::memcpy(m_Bytes.get() + at, head, kRecordFrameHeadSize);
-      CopyBody(m_Bytes.get() + at + kRecordFrameHeadSize, body, length);
-      Added(extent, FrameHeadWord(head, 8), size);
+  // Appends one frame: its head's fields and length bytes of body (copied). Not after Freeze.
+  void Append(uint16_t messageClass, uint16_t messageKind, uint32_t delayMs, const void* body,
+              uint32_t length) {
+    const uint32_t size = static_cast<uint32_t>(kRecordFrameHeadSize) + length;
+    if (size > m_Capacity || length > kRecordMaxBody ||
+        m_Frozen.load(std::memory_order_relaxed))
       return;
+    const uint32_t at = m_WriteAt;
+    if (at + size < m_Capacity) {  // the usual case: the frame lies unbroken before the end
+      EncodeFrameHeadAt(messageClass, messageKind, delayMs, length, m_Bytes.get() + at);
+      CopyBody(m_Bytes.get() + at + kRecordFrameHeadSize, body, length);
+      m_WriteAt = at + size;
+    } else {
+      uint8_t head[kRecordFrameHeadSize];
+      EncodeFrameHead(messageClass, messageKind, delayMs, length, head);
+      AppendAcrossTheEnd(head, body, length);
     }
-    AppendSlowly(head, body, length);
+    const uint32_t start = m_Written;
+    if (start - m_LastMark >= m_MarkSpacing || size >= m_MarkSpacing) Mark(start, at);
+    m_Written = start + size;
+    m_PublishedEnd.store(m_Written, std::memory_order_release);
   }
   // The frames as they stand, oldest first (valid until the next Append).
   Contents View() const;
@@ -59,26 +69,24 @@ class CFlightRing {
   Contents Freeze();
 
  private:
-  static constexpr size_t kPrefetchLine = 64;
-  struct Extent {
-    uint32_t tail;      // offset of the oldest frame
-    uint32_t used;      // bytes of whole frames from tail on
-    uint32_t messages;  // frames in the ring
-    uint32_t delaySum;  // the delays of every frame in the ring
+  static constexpr uint32_t kMarkSlots = 256;  // spans at least twice the ring
+  static constexpr uint32_t kUnmarked = 0xFFFFFFFFu;
+  // Where a frame starts: its position among all bytes ever written, and in the block.
+  struct MarkSlot {
+    std::atomic<uint32_t> written{0};
+    std::atomic<uint32_t> offset{kUnmarked};
+  };
+  struct Walk {
+    uint32_t messages = 0;
+    uint32_t spanMs = 0;
   };
 
-  // offset (below twice the capacity) inside the ring
-  uint32_t Wrap(size_t offset) const {
-    return static_cast<uint32_t>(offset >= m_Capacity ? offset - m_Capacity : offset);
-  }
-  const Extent& Current() const { return m_Extents[m_Current.load(std::memory_order_acquire)]; }
-  void Publish(const Extent& extent);
-  // Publishes extent with one more frame of size bytes and delay at its end.
-  void Added(const Extent& extent, uint32_t delay, size_t size) {
-    const uint32_t next = 1 - m_Current.load(std::memory_order_relaxed);
-    m_Extents[next] = Extent{extent.tail, extent.used + static_cast<uint32_t>(size),
-                             extent.messages + 1, extent.delaySum + delay};
-    m_Current.store(next, std::memory_order_release);
+  void Mark(uint32_t written, uint32_t offset) {
+    MarkSlot& slot = m_Marks[m_NextSlot];
+    slot.written.store(written, std::memory_order_relaxed);
+    slot.offset.store(offset, std::memory_order_relaxed);
+    m_NextSlot = (m_NextSlot + 1) % kMarkSlots;
+    m_LastMark = written;
   }
   // Copies a body into unbroken bytes; the usual bodies (8 to 32 bytes) without a call, in two
   // moves that overlap.
@@ -94,24 +102,26 @@ class CFlightRing {
       std::memcpy(to, bytes, length);
     }
   }
-  // Append when the frame wraps or room must be made first (or the ring is frozen or empty).
-  void AppendSlowly(const uint8_t (&head)[kRecordFrameHeadSize], const void* body,
-                    uint32_t length);
-  // Asks the processor for the next line of bytes the next sweep from tail will read.
-  void PrefetchSweep(uint32_t tail) {
-    if (m_Ahead >= m_PrefetchLimit) return;
-    __builtin_prefetch(m_Bytes.get() + Wrap(size_t{tail} + m_Ahead));
-    m_Ahead += kPrefetchLine;
+  // Append of a frame that reaches or crosses the end of the block.
+  void AppendAcrossTheEnd(const uint8_t (&head)[kRecordFrameHeadSize], const void* body,
+                          uint32_t length);
+  uint32_t Wrap(uint64_t offset) const {
+    return static_cast<uint32_t>(offset >= m_Capacity ? offset - m_Capacity : offset);
   }
-  void DropOldest(Extent& extent) const;
   void CopyIn(uint32_t at, const void* from, size_t size);
   void CopyOut(uint32_t at, void* to, size_t size) const;
+  // Reads the frames from offset on; true when they are whole and end exactly bytes later.
+  bool WalkFrames(uint32_t offset, uint32_t bytes, Walk* walk) const;
 
   std::unique_ptr<uint8_t[]> m_Bytes;
-  size_t m_Capacity = 0;
-  Extent m_Extents[2] = {};
-  std::atomic<uint32_t> m_Current{0};
+  uint32_t m_Capacity = 0;
+  uint32_t m_MarkSpacing = 1;
+  // The writer's own: where the next frame goes, how many bytes were ever written, the last mark.
+  uint32_t m_WriteAt = 0;
+  uint32_t m_Written = 0;
+  uint32_t m_LastMark = 0;
+  uint32_t m_NextSlot = 0;
+  MarkSlot m_Marks[kMarkSlots];
+  std::atomic<uint32_t> m_PublishedEnd{0};  // m_Written after the newest whole frame
   std::atomic<bool> m_Frozen{false};
-  size_t m_Ahead = 0;  // bytes after the tail asked for since the last sweep
-  size_t m_PrefetchLimit = 0;  // 0, or just past what the next sweep may read after the tail
 };

@@ -12,8 +12,10 @@ void CSessionRecorder::Start(size_t flightBytes, ISessionSink* sink) {
   m_LastTick = m_Services.TickCount();
 }
 
-void CSessionRecorder::WriteToSink(const uint8_t (&head)[kRecordFrameHeadSize], const void* body,
-                                    uint32_t length) {
+void CSessionRecorder::WriteToSink(uint16_t messageClass, uint16_t messageKind,
+                                    uint32_t delayMs, const void* body, uint32_t length) {
+  uint8_t head[kRecordFrameHeadSize];
+  EncodeFrameHead(messageClass, messageKind, delayMs, length, head);
   if (m_Sink->Write(head, body, length)) return;
   LogMessage(m_Services.Trace(), "Session recording stopped: %s cannot be written",
              m_Sink->Name());

@@ -26,11 +26,10 @@ class CSessionRecorder {
     if (buffer == nullptr) length = 0;
     if (length > kRecordMaxBody) return;
     const uint32_t now = m_Services.TickCount();
-    uint8_t head[kRecordFrameHeadSize];
-    EncodeFrameHead(messageClass, messageKind, now - m_LastTick, length, head);
+    const uint32_t delayMs = now - m_LastTick;
     m_LastTick = now;
-    m_Flight.Append(head, buffer, length);
-    if (m_Sink != nullptr) WriteToSink(head, buffer, length);
+    m_Flight.Append(messageClass, messageKind, delayMs, buffer, length);
+    if (m_Sink != nullptr) WriteToSink(messageClass, messageKind, delayMs, buffer, length);
   }
 
   CFlightRing& Flight() { return m_Flight; }
@@ -39,8 +38,8 @@ class CSessionRecorder {
 
  private:
   // Writes the frame to the sink; a sink that fails is traced and used no more.
-  void WriteToSink(const uint8_t (&head)[kRecordFrameHeadSize], const void* body,
-                   uint32_t length);
+  void WriteToSink(uint16_t messageClass, uint16_t messageKind, uint32_t delayMs,
+                   const void* body, uint32_t length);
 
   IWorldServices& m_Services;
   CFlightRing m_Flight{0};
