@@ -4,7 +4,7 @@
 // nothing is dropped frame by frame. What the ring holds is found when it is read: the frames
 // from the oldest mark still inside the last Capacity() bytes written up to the newest frame. A
 // mark notes where a frame starts; one is made at least every 1/64 of the ring (and at every
-// frame of that size or more), so a reader finds between 31/32 of the ring and all of it. A
+// frame of that size or more), so a reader finds all of the ring but at most 1/32 and one frame. A
 // frame larger than the whole ring is not kept.
 // Appends come from one thread; a crash handler on any thread reads what Freeze shows, without
 // heap or locks: the newest frame's end is published only after the frame and its mark are
