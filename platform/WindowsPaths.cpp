@@ -2,13 +2,18 @@
 // any letter case). Programs that read game data natively (the data checker, the tables'
 // tests and benchmark) link with -Wl,--wrap=fopen, so every fopen of the table library and
 // the script reader comes here first: backslashes become slashes, and each path component that
-// does not exist as written is matched without regard to ASCII case, as Windows would.
+// does not exist as written is matched without regard to ASCII case, as Windows would. A path
+// opened once is remembered with its match, so that opening it again costs no folder scans; a
+// remembered match that no longer opens is looked up afresh.
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 extern "C" FILE* __real_fopen(const char* path, const char* mode);
 
@@ -67,9 +72,49 @@ std::string Resolve(const char* path) {
   return resolved;
 }
 
+// The paths opened so far, as written, with the paths they were opened as.
+class Matches {
+ public:
+  bool Find(const char* path, std::string* resolved) {
+    const std::lock_guard<std::mutex> lock(m_Lock);
+    const auto found = m_Resolved.find(path);
+    if (found == m_Resolved.end()) return false;
+    *resolved = found->second;
+    return true;
+  }
+  void Keep(const char* path, const std::string& resolved) {
+    const std::lock_guard<std::mutex> lock(m_Lock);
+    if (m_Resolved.size() >= kMostPaths) m_Resolved.clear();
+    m_Resolved[path] = resolved;
+  }
+  void Forget(const char* path) {
+    const std::lock_guard<std::mutex> lock(m_Lock);
+    m_Resolved.erase(path);
+  }
+
+ private:
+  static constexpr size_t kMostPaths = 4096;
+  std::mutex m_Lock;
+  std::unordered_map<std::string, std::string> m_Resolved;
+};
+
+Matches& OpenedPaths() {
+  static Matches matches;
+  return matches;
+}
+
 }  // namespace
 
 extern "C" FILE* __wrap_fopen(const char* path, const char* mode) {
   if (path == nullptr || std::strchr(path, '\\') == nullptr) return __real_fopen(path, mode);
-  return __real_fopen(Resolve(path).c_str(), mode);
+  std::string resolved;
+  if (OpenedPaths().Find(path, &resolved)) {
+    if (FILE* file = __real_fopen(resolved.c_str(), mode)) return file;
+    if (errno != ENOENT) return nullptr;
+    OpenedPaths().Forget(path);
+  }
+  resolved = Resolve(path);
+  FILE* file = __real_fopen(resolved.c_str(), mode);
+  if (file != nullptr) OpenedPaths().Keep(path, resolved);
+  return file;
 }

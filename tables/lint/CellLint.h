@@ -12,6 +12,7 @@
 
 #include "sdk/TableValue.h"
 #include "tables/lint/TableFileShape.h"
+#include "tables/reading/DecimalText.h"
 
 class ITableObject;
 
@@ -87,6 +88,17 @@ class LintedFile {
 class CellLintHooks {
  public:
   static bool Active() { return s_active != nullptr; }
+  // Whether a numeric read of cell has nothing to show: a value that is neither text nor the
+  // empty value of a missing cell, or a text of one to nine digits and nothing else (nearly
+  // every cell), decided without a call.
+  static bool PlainNumber(const TableValue* cell) {
+    if (cell->tag != kTableText) return cell->tag != kTableEmpty;
+    const char* text = cell->payload.text;
+    if (text == nullptr) return false;
+    int digits = 0;
+    while (digits < 9 && DecimalDigit(text + digits) < 10) ++digits;
+    return digits > 0 && text[digits] == '\0';
+  }
   // cell is the library's value about to be read as an integer (before its conversion);
   // cells is the row's cell count.
   static void NumberCell(int32_t row, int32_t column, const TableValue* cell, int32_t cells);

@@ -51,7 +51,8 @@ class TableRow {
   int32_t Int(int32_t column) const {
     if (m_row == nullptr) return 0;
     TableValue* cell = m_row->ItemByIndex(column);
-    if (CellLintHooks::Active()) CellLintHooks::NumberCell(m_index, column, cell, CellCount());
+    if (CellLintHooks::Active() && !CellLintHooks::PlainNumber(cell))
+      CellLintHooks::NumberCell(m_index, column, cell, CellCount());
     return CellRef::ToInt(cell);
   }
   const char* Text(int32_t column) const {
