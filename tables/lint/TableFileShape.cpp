@@ -104,14 +104,18 @@ TableFileShape ReadTableFileShape(const char* path) {
 bool TableFileEndsLastLine(const char* path) {
   FILE* file = path != nullptr ? std::fopen(path, "rb") : nullptr;
   if (file == nullptr) return true;
-  // Two bytes are read: no stream buffer (and no block read) for them.
+  // The last two bytes, read unbuffered: one seek from the end, the position, one read.
   std::setvbuf(file, nullptr, _IONBF, 0);
-  std::fseek(file, 0, SEEK_END);
-  const long length = std::ftell(file);
   char tail[2] = {0, 0};
-  const size_t wanted = length >= 2 ? 2 : static_cast<size_t>(length > 0 ? length : 0);
-  bool read = wanted > 0 && std::fseek(file, length - static_cast<long>(wanted), SEEK_SET) == 0 &&
-              std::fread(tail, 1, wanted, file) == wanted;
+  size_t wanted = 2;
+  long length = -1;
+  if (std::fseek(file, -2, SEEK_END) == 0) {
+    length = std::ftell(file) + 2;
+  } else if (std::fseek(file, 0, SEEK_SET) == 0) {  // shorter than two bytes
+    wanted = std::fread(tail, 1, 2, file);
+    length = static_cast<long>(wanted);
+  }
+  const bool read = length >= 2 ? std::fread(tail, 1, 2, file) == 2 : wanted > 0;
   std::fclose(file);
   if (!read) return false;
   const bool cse = EndsWith(path, "cse");

@@ -3,6 +3,7 @@
 // by file, row, line, column and text, without changing what the tables read.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ TEST_F(CellLintTest, EachNumericTextThatIsNotWhollyANumberIsNamedWithWhatWasRead
       {"x", true, 0},          {"12a", true, 12},    {"", true, 0},
       {"4 5", true, 4},        {"99999999999", true, 2147483647},
       {"37", false, 37},       {"-8", false, -8},    {" 6 ", false, 6},
+      {"123456789", false, 123456789},   {"1234567890", false, 1234567890},
+      {"2147483648", true, 2147483647},  {"7.", true, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
@@ -103,6 +106,27 @@ TEST_F(CellLintTest, ACseFileWhoseLastLineHasNoLineEndIsNamedForTheLineItLoses) 
     EXPECT_EQ(findings[0].kind, LintKind::kUnendedLastLine);
     EXPECT_EQ(findings[0].file, kTitles);
     EXPECT_EQ(findings[0].row, -1);
+  }
+}
+
+TEST_F(CellLintTest, TheLastLineEndIsReadFromTheFilesLastBytesOfEveryLength) {
+  struct Case {
+    const char* path;
+    std::string text;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"Data\\Scp\\t.csv", "a,b\n1,2\n", true}, {"Data\\Scp\\t.csv", "a,b\n1,2", false},
+      {"Data\\Scp\\t.csv", "\n", true},          {"Data\\Scp\\t.csv", "x", false},
+      {"Data\\Scp\\t.csv", "", false},            {"data\\scp\\T.CSE", "a\r\n1\r\n", true},
+      {"data\\scp\\T.CSE", "a\r\n1\n", false},   {"data\\scp\\T.CSE", "\r\n", true},
+      {"data\\scp\\T.CSE", "\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + ": " + c.text);
+    const bool cse = c.path[std::strlen(c.path) - 1] == 'E';
+    WriteRaw(c.path, cse ? ScrambledCse(c.text) : c.text);  // the bytes as they stand
+    EXPECT_EQ(TableFileEndsLastLine(c.path), c.ends);
   }
 }
 
