@@ -60,6 +60,7 @@ bool CLiveData::Start(CConfigCollection& collection, ITablekeepManager& manager,
 void CLiveData::BetweenFrames() {
   if (m_reload == nullptr || !m_marks.Any()) return;
   for (const std::string& path : m_marks.TakeSettled(GetTickCount(), kSettleMs)) {
+    if (!m_stamps.ChangedSinceLastLook(path)) continue;  // a late notice of a save taken
     const ReloadReport report = m_reload->Reload(path);
     if (report.outcome != ReloadOutcome::kNotACollectionFile) Say(report);
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/LiveDataMarks.h"
+#include "host/LiveDataStamps.h"
 #include "host/LiveDataWatcher.h"
 
 class CConfigCollection;
@@ -38,7 +39,8 @@ class CLiveData {
   // chat may be null. False (and nothing running) when no folder could be watched.
   bool Start(CConfigCollection& collection, ITablekeepManager& manager, ITraceHelper* trace,
              IParley* chat);
-  // Called by the frame loop between frames: reloads each file whose change has settled.
+  // Called by the frame loop between frames: reloads each file whose change has settled and
+  // that stands otherwise than at its last reload.
   void BetweenFrames();
   // Called at shutdown before the tables' manager goes: ends the watcher, takes the gate out.
   void Stop();
@@ -48,6 +50,7 @@ class CLiveData {
   void Say(const ReloadReport& report);
 
   CChangeMarks m_marks;
+  CFileStamps m_stamps;
   CLiveDataWatcher m_watcher;
   std::unique_ptr<CLiveReload> m_reload;
   ITraceHelper* m_trace = nullptr;

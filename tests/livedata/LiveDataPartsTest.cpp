@@ -9,6 +9,7 @@
 
 #include "host/LiveData.h"
 #include "host/LiveDataMarks.h"
+#include "host/LiveDataStamps.h"
 #include "host/LiveDataWatcher.h"
 
 namespace {
@@ -119,6 +120,66 @@ TEST(LiveDataWatcher, SeesSavesInEachOfItsFoldersAndStops) {
   RemoveDirectoryA((root + "\\Scp\\Deeper").c_str());
   RemoveDirectoryA((root + "\\Scp").c_str());
   RemoveDirectoryA(root.c_str());
+}
+
+// Writes text to path, replacing what it held.
+void WriteWhole(const std::string& path, const std::string& text) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+  DWORD written = 0;
+  WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+// Sets path's last write time to the given whole seconds after a fixed day, so that two saves
+// differ in their time exactly as the case says, whatever the clock's grain.
+void SetWritten(const std::string& path, uint32_t seconds) {
+  HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+  ULARGE_INTEGER ticks;
+  ticks.QuadPart = 133000000000000000ULL + uint64_t{seconds} * 10000000ULL;
+  FILETIME time = {ticks.LowPart, ticks.HighPart};
+  SetFileTime(file, nullptr, nullptr, &time);
+  CloseHandle(file);
+}
+
+TEST(FileStamps, OnlyAFileThatStandsOtherwiseThanAtTheLastLookCountsAsChanged) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string path = std::string(temp) + "zo-stamps-" + std::to_string(GetCurrentProcessId()) + ".cse";
+  std::string upper = path;
+  CharUpperA(&upper[0]);
+  struct Step {
+    const char* what;
+    const char* text;  // null: the file is removed
+    uint32_t written;  // seconds
+    const std::string* spelling;
+    bool changed;
+  };
+  const Step steps[] = {
+      {"first look", "a,b", 10, &path, true},
+      {"a late notice of the same save", "a,b", 10, &path, false},
+      {"the same again, spelt in capitals", "a,b", 10, &upper, false},
+      {"the same bytes saved again", "a,b", 11, &path, true},
+      {"other bytes of the same size at the same time", "c,d", 11, &path, false},
+      {"a longer text at the same time", "a,b,c", 11, &path, true},
+      {"removed", nullptr, 0, &path, true},
+      {"written anew as before", "a,b,c", 11, &path, true},
+  };
+  CFileStamps stamps;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.text == nullptr) {
+      DeleteFileA(path.c_str());
+    } else {
+      WriteWhole(path, step.text);
+      SetWritten(path, step.written);
+    }
+    EXPECT_EQ(stamps.ChangedSinceLastLook(*step.spelling), step.changed);
+  }
+  DeleteFileA(path.c_str());
 }
 
 }  // namespace
