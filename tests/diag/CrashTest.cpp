@@ -94,28 +94,43 @@ TEST(CrashReport, EachCrashWritesItsOwnFilesAndStartsTheReporter) {
 }
 
 TEST(CrashReport, ACrashWhileAMessageIsRecordedLeavesAWellFormedSessionWithoutIt) {
-  testsupport::GameFolder folder(testsupport::DistFolder());
-  EXPECT_EQ(RunProbe(folder, "recording_crash_probe.exe"), 0xC0000005u);
-  crashtest::Reporter reporter(20000);  // started after the session was written; ended unread
-  EXPECT_TRUE(reporter.Started());
+  struct Case {
+    const char* arguments;
+    const char* logLine;
+    std::vector<std::string> bodies;  // of the frames left, oldest first
+  };
+  const std::string first("first", 6), second("second!", 8), third("the third", 10);
+  const Case cases[] = {
+      {"", "\r\nSession.zos: 3 messages, 0.5 s\r\n", {first, second, third}},
+      // The message cut short took the first one's bytes: both are left out.
+      {"wrapped", "\r\nSession.zos: 2 messages, 0.2 s\r\n", {second, third}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    testsupport::GameFolder folder(testsupport::DistFolder());
+    EXPECT_EQ(RunProbe(folder, "recording_crash_probe.exe", c.arguments), 0xC0000005u);
+    crashtest::Reporter reporter(20000);  // started after the session was written; ended unread
+    EXPECT_TRUE(reporter.Started());
 
-  const std::string log = folder.Read("Errorlog.txt");
-  EXPECT_NE(log.find("\r\nSession.zos: 3 messages, 0.5 s\r\n"), std::string::npos) << log;
-  const std::string file = folder.Read("Session.zos");
-  CSessionReader reader(reinterpret_cast<const uint8_t*>(file.data()), file.size());
-  ASSERT_TRUE(reader.Valid()) << file.size() << " bytes";
-  std::vector<std::string> bodies;
-  SessionFrame frame{};
-  while (reader.Next(&frame, nullptr) == CSessionReader::Step::kFrame) {
-    EXPECT_EQ(frame.messageClass, 5u);
-    EXPECT_EQ(frame.messageKind, 2u);
-    EXPECT_EQ(frame.delayMs, 250u);
-    bodies.emplace_back(reinterpret_cast<const char*>(frame.body), frame.length);
+    const std::string log = folder.Read("Errorlog.txt");
+    EXPECT_NE(log.find(c.logLine), std::string::npos) << log;
+    const std::string file = folder.Read("Session.zos");
+    CSessionReader reader(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+    ASSERT_TRUE(reader.Valid()) << file.size() << " bytes";
+    std::vector<std::string> bodies;
+    size_t bodyBytes = 0;
+    SessionFrame frame{};
+    while (reader.Next(&frame, nullptr) == CSessionReader::Step::kFrame) {
+      EXPECT_EQ(frame.messageClass, 5u);
+      EXPECT_EQ(frame.messageKind, 2u);
+      EXPECT_EQ(frame.delayMs, 250u);
+      bodies.emplace_back(reinterpret_cast<const char*>(frame.body), frame.length);
+      bodyBytes += frame.length;
+    }
+    EXPECT_EQ(reader.MalformedCount(), 0u);
+    EXPECT_EQ(bodies, c.bodies);
+    EXPECT_EQ(file.size(), 8u + 16 * bodies.size() + bodyBytes);  // nothing of the message cut short
   }
-  EXPECT_EQ(reader.MalformedCount(), 0u);
-  EXPECT_EQ(bodies, (std::vector<std::string>{std::string("first", 6), std::string("second!", 8),
-                                              std::string("the third", 10)}));
-  EXPECT_EQ(file.size(), 8u + 3 * 16 + 6 + 8 + 10);  // nothing of the message cut short
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Run by the crash tests in a copy of the game folder: the world's recorder keeps three messages
 // in its flight ring, the crash report handler is handed to the crash-dump module, then a
 // message arrives whose body runs into memory that cannot be read, so the process crashes
-// while the recorder copies that body into the ring.
+// while the recorder copies that body into the ring. With the argument "wrapped" the ring is
+// exactly as large as the three messages, so the fourth goes over the first: its head is
+// written whole where the first began before its body faults.
 #include <windows.h>
 
 #include <cstdint>
@@ -44,10 +46,11 @@ class Accepting final : public IDataReceiver {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool wrapped = argc > 1 && lstrcmpA(argv[1], "wrapped") == 0;
   static ProbeServices services;
   static CSessionRecorder recorder(services);
-  recorder.Start(4096, nullptr);
+  recorder.Start(wrapped ? 22 + 24 + 26 : 4096, nullptr);
   PublishFlightRing(&recorder.Flight());
   Accepting receiver;
   CRecordingReceiver recorded(receiver, 5, 2, recorder);
@@ -57,7 +60,7 @@ int main() {
   recorded.OnReceived(third, sizeof third);
   AttachCrashHandler(RegistryCrashContext());
 
-  // A readable page followed by one that is not: the body's first 40 bytes can be copied.
+  // A readable page followed by one that is not: the body's first 40 (or 4) bytes can be copied.
   SYSTEM_INFO system{};
   GetSystemInfo(&system);
   const DWORD page = system.dwPageSize;
@@ -65,6 +68,9 @@ int main() {
       VirtualAlloc(nullptr, 2 * page, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
   DWORD previous = 0;
   VirtualProtect(pages + page, page, PAGE_NOACCESS, &previous);
-  recorded.OnReceived(pages + page - 40, 400);
+  if (wrapped)
+    recorded.OnReceived(pages + page - 4, 6);
+  else
+    recorded.OnReceived(pages + page - 40, 400);
   return 0;
 }

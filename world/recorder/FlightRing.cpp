@@ -18,10 +18,10 @@ void CFlightRing::Allocate(size_t capacityBytes) {
   m_Capacity = m_Bytes != nullptr ? static_cast<uint32_t>(capacityBytes) : 0;
   m_MarkSpacing = m_Capacity / kMarksPerRing > 0 ? m_Capacity / kMarksPerRing : 1;
   m_WriteAt = 0;
-  m_Written = 0;
   m_LastMark = 0u - m_MarkSpacing;  // the first frame is marked
   m_NextSlot = 0;
   for (MarkSlot& slot : m_Marks) slot.offset.store(kUnmarked, std::memory_order_relaxed);
+  m_Writing.store(0, std::memory_order_relaxed);
   m_PublishedEnd.store(0, std::memory_order_release);
   m_Frozen.store(false, std::memory_order_release);
 }
@@ -70,9 +70,11 @@ CFlightRing::Contents CFlightRing::View() const {
   Contents contents{{nullptr, nullptr}, {0, 0}, 0, 0};
   if (m_Capacity == 0) return contents;
   const uint32_t end = m_PublishedEnd.load(std::memory_order_acquire);
-  // The oldest mark inside the last Capacity() bytes whose frames read whole up to the end; a
-  // mark that does not (its bytes taken by a frame being written) gives way to the next.
-  uint64_t ceiling = uint64_t{m_Capacity} + 1;
+  const uint32_t taken = m_Writing.load(std::memory_order_acquire) - end;  // by a frame being written
+  // The oldest mark inside the last Capacity() bytes (less those a frame being written may have
+  // taken) whose frames read whole up to the end; a mark that does not gives way to the next.
+  if (taken >= m_Capacity) return contents;
+  uint64_t ceiling = uint64_t{m_Capacity} - taken + 1;
   for (;;) {
     uint32_t reach = 0;
     uint32_t offset = kUnmarked;

@@ -8,7 +8,8 @@
 // frame larger than the whole ring is not kept.
 // Appends come from one thread; a crash handler on any thread reads what Freeze shows, without
 // heap or locks: the newest frame's end is published only after the frame and its mark are
-// written, so a frame being written when the crash comes is left out. Portable.
+// written, so a frame being written when the crash comes is left out, and so are the oldest
+// frames whose bytes it may have taken. Portable.
 #pragma once
 
 #include <atomic>
@@ -47,6 +48,11 @@ class CFlightRing {
     if (size > m_Capacity || length > kRecordMaxBody ||
         m_Frozen.load(std::memory_order_relaxed))
       return;
+    const uint32_t start = m_Writing.load(std::memory_order_relaxed);  // the newest frame's end
+    // Claimed before the oldest bytes are written over, so that a crash in the middle of the
+    // copy (on this thread: a body that cannot be read) finds them gone.
+    m_Writing.store(start + size, std::memory_order_relaxed);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     const uint32_t at = m_WriteAt;
     if (at + size < m_Capacity) {  // the usual case: the frame lies unbroken before the end
       EncodeFrameHeadAt(messageClass, messageKind, delayMs, length, m_Bytes.get() + at);
@@ -57,10 +63,8 @@ class CFlightRing {
       EncodeFrameHead(messageClass, messageKind, delayMs, length, head);
       AppendAcrossTheEnd(head, body, length);
     }
-    const uint32_t start = m_Written;
     if (start - m_LastMark >= m_MarkSpacing || size >= m_MarkSpacing) Mark(start, at);
-    m_Written = start + size;
-    m_PublishedEnd.store(m_Written, std::memory_order_release);
+    m_PublishedEnd.store(start + size, std::memory_order_release);
   }
   // The frames as they stand, oldest first (valid until the next Append).
   Contents View() const;
@@ -116,12 +120,14 @@ class CFlightRing {
   std::unique_ptr<uint8_t[]> m_Bytes;
   uint32_t m_Capacity = 0;
   uint32_t m_MarkSpacing = 1;
-  // The writer's own: where the next frame goes, how many bytes were ever written, the last mark.
+  // The writer's own: where the next frame goes, and the last mark.
   uint32_t m_WriteAt = 0;
-  uint32_t m_Written = 0;
   uint32_t m_LastMark = 0;
   uint32_t m_NextSlot = 0;
   MarkSlot m_Marks[kMarkSlots];
-  std::atomic<uint32_t> m_PublishedEnd{0};  // m_Written after the newest whole frame
+  // Bytes ever written (32 bits, round): to the end of the newest whole frame, and to the end of
+  // the frame being written (the same when none is).
+  std::atomic<uint32_t> m_PublishedEnd{0};
+  std::atomic<uint32_t> m_Writing{0};
   std::atomic<bool> m_Frozen{false};
 };
