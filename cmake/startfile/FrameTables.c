@@ -5,7 +5,7 @@
 // removed again at exit. The toolchain's object first asks GetModuleHandle whether the shared
 // runtime DLL is in the process, to register there instead; a -static binary never wants that
 // (its own unwinder must find its tables), and under Wine every such miss searches each folder
-// of the DLL path, about 2 ms for each of the 34 binaries a game start loads.
+// of the DLL path, about 2 ms for each binary the game loads.
 #include <stdlib.h>
 
 // Defined by the unwinder of libgcc_eh when the binary links it (C++ does); otherwise absent,
