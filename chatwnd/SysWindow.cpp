@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shell/SkinBitmap.h"
 #include "shell/SkinRegion.h"
 
 namespace {
@@ -55,7 +56,7 @@ void SysWindow::ApplyStyle() {
 }
 
 void SysWindow::SetRegionFromBitmap() {
-  HBITMAP outline = LoadBitmapA(m_Instance, MAKEINTRESOURCEA(kOutlineBitmapResource));
+  HBITMAP outline = LoadSkinBitmap(m_Instance, kOutlineBitmapResource);
   HRGN region = CreateRegionFromBitmap(outline, kOutsideColour, kOutsideTolerance);
   if (region != nullptr) {
     SetWindowRgn(m_Window, region, TRUE);

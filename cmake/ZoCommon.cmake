@@ -23,6 +23,27 @@ if(WIN32)
   # another (every module has its own unwinder), so tests that throw across a module boundary
   # build both sides with the shared runtime instead (zo_shared_runtime).
   add_link_options("$<$<NOT:$<BOOL:$<TARGET_PROPERTY:ZO_SHARED_RUNTIME>>>:-static>")
+  # Those binaries also take our own first start object in place of the toolchain's crtbegin.o
+  # (cmake/startfile/FrameTables.c: it registers the unwind tables without first looking for
+  # the shared runtime DLL, a search of the whole DLL path at every load under Wine). Built when
+  # the build is configured, as every link needs it, into a folder named by its source's hash:
+  # a changed source changes every link line, so everything links again.
+  set(zo_startfile_source "${CMAKE_CURRENT_LIST_DIR}/startfile/FrameTables.c")
+  file(MD5 "${zo_startfile_source}" zo_startfile_hash)
+  set(zo_startfile_dir "${CMAKE_BINARY_DIR}/startfile/${zo_startfile_hash}")
+  file(MAKE_DIRECTORY "${zo_startfile_dir}")
+  execute_process(
+    COMMAND ${CMAKE_C_COMPILER} -O2 -c FrameTables.c -o "${zo_startfile_dir}/crtbegin.o"
+    WORKING_DIRECTORY "${CMAKE_CURRENT_LIST_DIR}/startfile"
+    RESULT_VARIABLE zo_startfile_result)
+  if(NOT zo_startfile_result EQUAL 0)
+    message(FATAL_ERROR "cannot build the start object cmake/startfile/FrameTables.c")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${zo_startfile_source}")
+  add_link_options("$<$<NOT:$<BOOL:$<TARGET_PROPERTY:ZO_SHARED_RUNTIME>>>:-B${zo_startfile_dir}/>")
+  # Sections start on page boundaries in the file too, so that the loader can map an image
+  # instead of reading it: under Wine a 160 KB module reads in about 0.2 ms more than it maps.
+  add_link_options(-Wl,--file-alignment,0x1000)
   # Sources are UTF-8; the program's texts are code page 936 bytes.
   add_compile_options(-finput-charset=UTF-8 -fexec-charset=GBK)
   add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501)

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "shell/RunGame.h"
+#include "shell/SkinBitmap.h"
 #include "shell/SkinRegion.h"
 
 namespace {
@@ -12,9 +13,7 @@ HINSTANCE WindowModule(HWND window) {
   return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
 }
 
-HBITMAP LoadSkinBitmap(HWND window, int id) {
-  return LoadBitmapA(WindowModule(window), MAKEINTRESOURCEA(id));
-}
+HBITMAP LoadFrameBitmap(HWND window, int id) { return LoadSkinBitmap(WindowModule(window), id); }
 
 SIZE BitmapSize(HBITMAP bitmap, SIZE fallback) {
   BITMAP info{};
@@ -34,7 +33,7 @@ void CutOutline(HWND window, HBITMAP outline) {
 }
 
 void AddCaptionButtons(HWND window) {
-  HBITMAP hitSize = LoadSkinBitmap(window, kButtonHitSizeId);
+  HBITMAP hitSize = LoadFrameBitmap(window, kButtonHitSizeId);
   const SIZE size = BitmapSize(hitSize, SIZE{18, 16});
   if (hitSize != nullptr) DeleteObject(hitSize);
   CCaptionButtonSet& buttons = TheCaptionButtons();
@@ -63,7 +62,7 @@ POINT CentredPosition(int screenWidth, int screenHeight, int width, int height) 
 }
 
 void BuildMainFrame(HWND window) {
-  HBITMAP outline = LoadSkinBitmap(window, kOutlineBitmapId);
+  HBITMAP outline = LoadFrameBitmap(window, kOutlineBitmapId);
   CutOutline(window, outline);
   const SIZE size = BitmapSize(outline, SIZE{kFrameWidth, kFrameHeight});
   if (outline != nullptr) DeleteObject(outline);
@@ -100,7 +99,7 @@ void PaintMainFrame(HWND window) {
   HRGN inner = CreateRectRgnIndirect(&client);
   CombineRgn(clip, clip, inner, RGN_DIFF);
   SelectClipRgn(dc, clip);
-  HBITMAP picture = LoadSkinBitmap(window, kFrameBitmapId);
+  HBITMAP picture = LoadFrameBitmap(window, kFrameBitmapId);
   DrawBitmap(dc, 0, 0, picture);
   TheCaptionButtons().DrawAll(dc);
   SelectClipRgn(dc, nullptr);

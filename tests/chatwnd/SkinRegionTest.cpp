@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "shell/SkinRegion.h"
 
@@ -11,30 +13,78 @@ namespace {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kTolerance = RGB(0x10, 0x10, 0x10);
 
-// A 24-bit bottom-up bitmap (as a resource bitmap is stored) painted by colourAt(x, y), y = 0
-// being the top row of the picture.
-HBITMAP MakeBitmap(int width, int height, const std::function<COLORREF(int, int)>& colourAt) {
+using ColourAt = std::function<COLORREF(int, int)>;
+
+// A DIB section of 24 or 32 bits, bottom-up (as a resource bitmap is stored) or top-down (as
+// the skins' bitmaps are loaded), painted by colourAt(x, y), y = 0 being the top row of the
+// picture. The fourth byte of a 32-bit pixel is fourth.
+HBITMAP MakeSection(int width, int height, WORD bitsPerPixel, bool bottomUp,
+                    const ColourAt& colourAt, BYTE fourth = 0) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biHeight = bottomUp ? height : -height;
   info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biBitCount = bitsPerPixel;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap == nullptr) return nullptr;
-  const int stride = (width * 3 + 3) & ~3;
+  const int bytes = bitsPerPixel / 8;
+  const int stride = (width * bytes + 3) & ~3;
   for (int y = 0; y < height; ++y) {
-    BYTE* row = static_cast<BYTE*>(bits) + static_cast<size_t>(height - 1 - y) * stride;
+    BYTE* row = static_cast<BYTE*>(bits) + static_cast<size_t>(bottomUp ? height - 1 - y : y) * stride;
     for (int x = 0; x < width; ++x) {
       const COLORREF colour = colourAt(x, y);
-      row[x * 3] = GetBValue(colour);
-      row[x * 3 + 1] = GetGValue(colour);
-      row[x * 3 + 2] = GetRValue(colour);
+      BYTE* pixel = row + x * bytes;
+      pixel[0] = GetBValue(colour);
+      pixel[1] = GetGValue(colour);
+      pixel[2] = GetRValue(colour);
+      if (bytes == 4) pixel[3] = fourth;
     }
   }
   return bitmap;
+}
+
+HBITMAP MakeBitmap(int width, int height, const ColourAt& colourAt) {
+  return MakeSection(width, height, 24, true, colourAt);
+}
+
+// A screen-compatible bitmap (what LoadBitmapA makes) with the same picture.
+HBITMAP MakeCompatibleBitmap(int width, int height, const ColourAt& colourAt) {
+  HBITMAP picture = MakeBitmap(width, height, colourAt);
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HDC from = CreateCompatibleDC(screen);
+  HDC to = CreateCompatibleDC(screen);
+  HGDIOBJ oldFrom = SelectObject(from, picture);
+  HGDIOBJ oldTo = SelectObject(to, bitmap);
+  BitBlt(to, 0, 0, width, height, from, 0, 0, SRCCOPY);
+  SelectObject(from, oldFrom);
+  SelectObject(to, oldTo);
+  DeleteDC(from);
+  DeleteDC(to);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(picture);
+  return bitmap;
+}
+
+// The region's rectangles in its own order; empty for no region.
+std::vector<RECT> RectanglesOf(HRGN region) {
+  if (region == nullptr) return {};
+  std::vector<BYTE> data(GetRegionData(region, 0, nullptr));
+  GetRegionData(region, static_cast<DWORD>(data.size()), reinterpret_cast<RGNDATA*>(data.data()));
+  const auto* header = reinterpret_cast<const RGNDATAHEADER*>(data.data());
+  const auto* first = reinterpret_cast<const RECT*>(data.data() + header->dwSize);
+  return std::vector<RECT>(first, first + header->nCount);
+}
+
+std::string Describe(const std::vector<RECT>& rects) {
+  std::string text;
+  for (const RECT& r : rects)
+    text += "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+            std::to_string(r.right) + "," + std::to_string(r.bottom) + ") ";
+  return text;
 }
 
 struct KeyCase {
@@ -126,6 +176,48 @@ TEST(SkinRegion, NoBitmapGivesNoRegionAndAllWhiteAnEmptyOne) {
   EXPECT_EQ(GetRgnBox(region, &box), NULLREGION);
   DeleteObject(region);
   DeleteObject(bitmap);
+}
+
+// A 32-bit DIB section is scanned where it lies, every other bitmap through a 32-bit copy: all
+// give the same region, rectangle for rectangle, whatever a 32-bit pixel's fourth byte holds.
+TEST(SkinRegion, EveryFormOfTheSamePictureGivesTheSameRegion) {
+  constexpr int kWidth = 37;  // odd: 24-bit rows are padded
+  constexpr int kHeight = 23;
+  const ColourAt picture = [](int x, int y) {
+    if (x == 3 && y == 4) return RGB(255, 255, 254);               // near white: inside
+    if ((x * 7 + y * 3) % 11 == 0 || x > 30 - y / 2) return kWhite;  // holes and a slanted edge
+    return RGB(x * 6, y * 9, 200 - x);
+  };
+  HBITMAP reference = MakeBitmap(kWidth, kHeight, picture);
+  HRGN expected = CreateRegionFromBitmap(reference, kWhite, kTolerance);
+  ASSERT_NE(expected, nullptr);
+  const std::vector<RECT> want = RectanglesOf(expected);
+  ASSERT_GT(want.size(), 20u);
+  EXPECT_TRUE(PtInRegion(expected, 3, 4));
+  EXPECT_FALSE(PtInRegion(expected, 0, 0));  // (0 * 7 + 0 * 3) % 11 == 0: a hole
+
+  const struct {
+    const char* name;
+    HBITMAP bitmap;
+  } forms[] = {
+      {"32-bit top-down", MakeSection(kWidth, kHeight, 32, false, picture)},
+      {"32-bit bottom-up", MakeSection(kWidth, kHeight, 32, true, picture)},
+      {"32-bit top-down, fourth byte set", MakeSection(kWidth, kHeight, 32, false, picture, 0xA5)},
+      {"24-bit top-down", MakeSection(kWidth, kHeight, 24, false, picture)},
+      {"screen-compatible", MakeCompatibleBitmap(kWidth, kHeight, picture)},
+  };
+  for (const auto& form : forms) {
+    ASSERT_NE(form.bitmap, nullptr) << form.name;
+    HRGN region = CreateRegionFromBitmap(form.bitmap, kWhite, kTolerance);
+    ASSERT_NE(region, nullptr) << form.name;
+    const std::vector<RECT> got = RectanglesOf(region);
+    EXPECT_EQ(Describe(got), Describe(want)) << form.name;
+    EXPECT_TRUE(EqualRgn(region, expected)) << form.name;
+    DeleteObject(region);
+    DeleteObject(form.bitmap);
+  }
+  DeleteObject(expected);
+  DeleteObject(reference);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Every DLL of the game folder asks for an address range of its own, clear of the others and of
-// the game program, so that the loader never has to relocate one.
+// the game program, so that the loader never has to relocate one; and every binary keeps its
+// sections at page-aligned file offsets, so that the loader can map them instead of reading.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +79,48 @@ TEST(ImageBase, TheLibrariesAndTheProgramEachAskForAddressesOfTheirOwn) {
       EXPECT_FALSE(Overlap(images[i], images[j]))
           << std::hex << images[i].name << " at 0x" << images[i].base << "+0x" << images[i].size
           << " and " << images[j].name << " at 0x" << images[j].base << "+0x" << images[j].size;
+}
+
+// The file offsets of a 32-bit PE image's sections that hold data, with its file alignment;
+// false when the file is not one.
+bool ReadSectionOffsets(const fs::path& path, uint32_t& fileAlignment,
+                        std::vector<uint32_t>& offsets) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<char> bytes(4096);
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(file.gcount()));
+  if (Field<uint16_t>(bytes, 0) != 0x5A4D) return false;  // "MZ"
+  const uint32_t pe = Field<uint32_t>(bytes, 0x3C);
+  if (Field<uint32_t>(bytes, pe) != 0x00004550) return false;  // "PE\0\0"
+  const size_t optional = pe + 24;
+  fileAlignment = Field<uint32_t>(bytes, optional + 36);
+  const uint16_t sections = Field<uint16_t>(bytes, pe + 6);
+  const size_t table = optional + Field<uint16_t>(bytes, pe + 20);
+  for (uint16_t i = 0; i < sections; ++i) {
+    const size_t header = table + 40 * size_t{i};
+    if (header + 40 > bytes.size()) return false;
+    if (Field<uint32_t>(bytes, header + 16) != 0)  // SizeOfRawData
+      offsets.push_back(Field<uint32_t>(bytes, header + 20));  // PointerToRawData
+  }
+  return true;
+}
+
+TEST(ImageLayout, EveryBinaryKeepsItsSectionsAtPageAlignedFileOffsets) {
+  int binaries = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(ZO_DIST_DIR)) {
+    const std::string extension = entry.path().extension().string();
+    if (!entry.is_regular_file() || (extension != ".exe" && extension != ".dll")) continue;
+    uint32_t alignment = 0;
+    std::vector<uint32_t> offsets;
+    const std::string name = entry.path().filename().string();
+    ASSERT_TRUE(ReadSectionOffsets(entry.path(), alignment, offsets)) << name;
+    ++binaries;
+    EXPECT_EQ(alignment, 0x1000u) << name;
+    EXPECT_FALSE(offsets.empty()) << name;
+    for (uint32_t offset : offsets)
+      EXPECT_EQ(offset % 0x1000, 0u) << name << " at 0x" << std::hex << offset;
+  }
+  EXPECT_GT(binaries, 30);
 }
 
 }  // namespace
