@@ -30,16 +30,26 @@ Value Field(const std::vector<char>& bytes, size_t at) {
   return value;
 }
 
-// The range from the headers of a 32-bit PE image; false when the file is not one.
-bool ReadRange(const fs::path& path, ImageRange& range) {
+// The first 4 KB of a PE image (its headers) and the offsets of its PE signature and optional
+// header; false when the file is not one.
+bool ReadHeaders(const fs::path& path, std::vector<char>& bytes, uint32_t& pe, size_t& optional) {
   std::ifstream file(path, std::ios::binary);
-  std::vector<char> bytes(4096);
+  bytes.assign(4096, 0);
   file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<size_t>(file.gcount()));
   if (Field<uint16_t>(bytes, 0) != 0x5A4D) return false;  // "MZ"
-  const uint32_t pe = Field<uint32_t>(bytes, 0x3C);
+  pe = Field<uint32_t>(bytes, 0x3C);
   if (Field<uint32_t>(bytes, pe) != 0x00004550) return false;  // "PE\0\0"
-  const size_t optional = pe + 24;
+  optional = pe + 24;
+  return true;
+}
+
+// The range from the headers of a 32-bit PE image; false when the file is not one.
+bool ReadRange(const fs::path& path, ImageRange& range) {
+  std::vector<char> bytes;
+  uint32_t pe = 0;
+  size_t optional = 0;
+  if (!ReadHeaders(path, bytes, pe, optional)) return false;
   if (Field<uint16_t>(bytes, optional) != 0x10B) return false;  // PE32
   constexpr uint16_t kFileDll = 0x2000;
   range.name = path.filename().string();
@@ -85,14 +95,10 @@ TEST(ImageBase, TheLibrariesAndTheProgramEachAskForAddressesOfTheirOwn) {
 // false when the file is not one.
 bool ReadSectionOffsets(const fs::path& path, uint32_t& fileAlignment,
                         std::vector<uint32_t>& offsets) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<char> bytes(4096);
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(file.gcount()));
-  if (Field<uint16_t>(bytes, 0) != 0x5A4D) return false;  // "MZ"
-  const uint32_t pe = Field<uint32_t>(bytes, 0x3C);
-  if (Field<uint32_t>(bytes, pe) != 0x00004550) return false;  // "PE\0\0"
-  const size_t optional = pe + 24;
+  std::vector<char> bytes;
+  uint32_t pe = 0;
+  size_t optional = 0;
+  if (!ReadHeaders(path, bytes, pe, optional)) return false;
   fileAlignment = Field<uint32_t>(bytes, optional + 36);
   const uint16_t sections = Field<uint16_t>(bytes, pe + 6);
   const size_t table = optional + Field<uint16_t>(bytes, pe + 20);

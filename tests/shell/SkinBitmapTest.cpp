@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/SkinBitmap.h"
+#include "tests/shell/BitmapPixels.h"
 #include "shell/SkinRegion.h"
 
 namespace {
@@ -118,24 +119,6 @@ class ShippedSkinBitmaps : public testing::Test {
   }
   void TearDown() override { FreeLibrary(m_Game); }
 
-  // The bitmap's pixels as 0x00RRGGBB, rows from the top, read back through GDI.
-  static std::vector<uint32_t> Pixels(HBITMAP bitmap) {
-    BITMAP shape{};
-    if (bitmap == nullptr || GetObjectA(bitmap, sizeof shape, &shape) == 0) return {};
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = shape.bmWidth;
-    info.bmiHeader.biHeight = -shape.bmHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    std::vector<uint32_t> pixels(static_cast<size_t>(shape.bmWidth) * shape.bmHeight);
-    HDC dc = GetDC(nullptr);
-    GetDIBits(dc, bitmap, 0, shape.bmHeight, pixels.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, dc);
-    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
-    return pixels;
-  }
-
   HMODULE m_Game = nullptr;
 };
 
@@ -145,9 +128,9 @@ TEST_F(ShippedSkinBitmaps, HoldTheFramePicturesPixelsAsLoadBitmapGivesThem) {
     HBITMAP system = LoadBitmapA(m_Game, MAKEINTRESOURCEA(id));
     ASSERT_NE(ours, nullptr) << id;
     ASSERT_NE(system, nullptr) << id;
-    const std::vector<uint32_t> pixels = Pixels(ours);
+    const std::vector<uint32_t> pixels = BitmapPixels(ours);
     EXPECT_FALSE(pixels.empty()) << id;
-    EXPECT_TRUE(pixels == Pixels(system)) << id;
+    EXPECT_TRUE(pixels == BitmapPixels(system)) << id;
     EXPECT_TRUE(SectionPixels(ours) == pixels) << id;  // a section held from the top row down
     DeleteObject(ours);
     DeleteObject(system);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "tests/shell/BitmapPixels.h"
 #include "tools/mkart/FrameArt.h"
 
 namespace {
@@ -26,22 +27,8 @@ class SkinResources : public testing::Test {
   // The bitmap's pixels as 0x00RRGGBB, rows from the top; empty when it does not load.
   std::vector<uint32_t> Pixels(int id, SIZE* size) const {
     HBITMAP bitmap = Load(id);
-    if (bitmap == nullptr) return {};
-    BITMAP shape{};
-    GetObjectA(bitmap, sizeof shape, &shape);
-    *size = SIZE{shape.bmWidth, shape.bmHeight};
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = shape.bmWidth;
-    info.bmiHeader.biHeight = -shape.bmHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    std::vector<uint32_t> pixels(static_cast<size_t>(shape.bmWidth) * shape.bmHeight);
-    HDC dc = GetDC(nullptr);
-    GetDIBits(dc, bitmap, 0, shape.bmHeight, pixels.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, dc);
-    DeleteObject(bitmap);
-    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+    const std::vector<uint32_t> pixels = BitmapPixels(bitmap, size);
+    if (bitmap != nullptr) DeleteObject(bitmap);
     return pixels;
   }
 
