@@ -48,18 +48,22 @@ void CopyRow(const uint8_t* source, const PackedLayout& layout, uint32_t* target
 
 }  // namespace
 
-HBITMAP DibSectionFromPackedDib(const void* packed, size_t size) {
-  PackedLayout layout;
-  if (!ReadLayout(packed, size, layout)) return nullptr;
+HBITMAP CreateTopDownSection(HDC dc, LONG width, LONG height, void** bits) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = layout.width;
-  info.bmiHeader.biHeight = -layout.height;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
+  return CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
+HBITMAP DibSectionFromPackedDib(const void* packed, size_t size) {
+  PackedLayout layout;
+  if (!ReadLayout(packed, size, layout)) return nullptr;
   void* bits = nullptr;
-  HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP section = CreateTopDownSection(nullptr, layout.width, layout.height, &bits);
   if (section == nullptr) return nullptr;
   const auto* rows = static_cast<const uint8_t*>(packed) + layout.pixelsAt;
   auto* target = static_cast<uint32_t*>(bits);

@@ -14,3 +14,7 @@ HBITMAP LoadSkinBitmap(HINSTANCE module, int id);
 // The same from a packed DIB of size bytes (its header, colour table and pixels, as a bitmap
 // resource holds it). Null unless it is an uncompressed 24- or 32-bit DIB that fits in size.
 HBITMAP DibSectionFromPackedDib(const void* packed, size_t size);
+
+// An empty 32-bit top-down DIB section of width x height for dc (may be null), its pixels at
+// *bits; null when the system cannot make it. The caller owns the bitmap.
+HBITMAP CreateTopDownSection(HDC dc, LONG width, LONG height, void** bits);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "shell/SkinBitmap.h"
 #include "shell/SkinRuns.h"
 
 namespace {
@@ -69,15 +70,8 @@ void AddRowRuns(const uint32_t* row, LONG width, LONG y, const skin::KeyRange& r
 HBITMAP CopyToDibSection(HDC dc, HBITMAP bitmap, const BITMAP& size, uint32_t** bits) {
   HDC source = CreateCompatibleDC(dc);
   if (source == nullptr) return nullptr;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = size.bmWidth;
-  info.bmiHeader.biHeight = -size.bmHeight;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* pixels = nullptr;
-  HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+  HBITMAP section = CreateTopDownSection(dc, size.bmWidth, size.bmHeight, &pixels);
   if (section != nullptr) {
     SelectObject(dc, section);
     HGDIOBJ previous = SelectObject(source, bitmap);
