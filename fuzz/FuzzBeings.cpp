@@ -9,7 +9,6 @@
 
 #include "fuzz/WorldUnderFuzz.h"
 #include "modules/beings/Being.h"
-#include "modules/steer/SessionPlayer.h"
 
 namespace {
 
@@ -67,16 +66,10 @@ void CheckThings(IThingRegistry& registry) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_Now = 0;
   ReceiversOver<BeingFactory> world;  // the receivers over real Beings things
-  std::vector<ExactForwarder> forwarders;
-  forwarders.reserve(5);
-  CSessionPlayer player(std::vector<uint8_t>(data, data + size), nullptr);
-  for (uint32_t kind : {5u, 1u, 2u, 4u, 11u}) {
-    forwarders.emplace_back(world.ForKind(kind));
-    player.Register(&forwarders.back(), 5, kind);
-  }
-  player.Play(size * 16);
+  ExactSession session(world, data, size);
+  session.Player().Play(size * 16);
   CheckThings(world.registry);
-  player.Play(UINT32_MAX);
+  session.Player().Play(UINT32_MAX);
   CheckThings(world.registry);
   world.registry.ReleaseAll();
   return 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "modules/steer/SessionPlayer.h"
 #include "tests/world/WorldDoubles.h"
 #include "world/ThingRegistry.h"
 #include "world/receivers/ChangeMapDataReceiver.h"
@@ -57,4 +58,24 @@ class ExactForwarder final : public IDataReceiver {
 
  private:
   IDataReceiver* m_Target;
+};
+
+// A session file (the fuzz input) played to the five receivers of world, each body handed on in
+// an exact block. world outlives this object.
+class ExactSession {
+ public:
+  template <class World>
+  ExactSession(World& world, const uint8_t* data, size_t size)
+      : m_Player(std::vector<uint8_t>(data, data + size), nullptr) {
+    m_Forwarders.reserve(5);
+    for (uint32_t kind : {5u, 1u, 2u, 4u, 11u}) {
+      m_Forwarders.emplace_back(world.ForKind(kind));
+      m_Player.Register(&m_Forwarders.back(), 5, kind);
+    }
+  }
+  CSessionPlayer& Player() { return m_Player; }
+
+ private:
+  std::vector<ExactForwarder> m_Forwarders;
+  CSessionPlayer m_Player;
 };

@@ -60,9 +60,9 @@ bool CLiveData::Start(CConfigCollection& collection, ITablekeepManager& manager,
 void CLiveData::BetweenFrames() {
   if (m_reload == nullptr || !m_marks.Any()) return;
   for (const std::string& path : m_marks.TakeSettled(GetTickCount(), kSettleMs)) {
-    if (!m_stamps.ChangedSinceLastLook(path)) continue;  // a late notice of a save taken
-    const ReloadReport report = m_reload->Reload(path);
-    if (report.outcome != ReloadOutcome::kNotACollectionFile) Say(report);
+    if (m_reload->RegisteredPath(path) == nullptr) continue;  // a file the collection does not load
+    if (!m_stamps.ChangedSinceLastLook(path)) continue;     // a late notice of a save taken
+    Say(m_reload->Reload(path));
   }
 }
 

@@ -14,15 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "diag/TraceHelper.h"
-#include "sdk/ITablekeepManager.h"
+#include "bench/tables/SyntheticGame.h"
 #include "tables/CConfigCollection.h"
-#include "tablekeep/TablekeepLibrary.h"
 #include "tests/tables/TableDoubles.h"
-#include "tools/dataload/RecordingLogbook.h"
-#include "tools/dataload/ScriptResMgr.h"
-#include "platform/WorkingDirectory.h"
-#include "tools/datagen/SyntheticData.h"
 
 namespace fs = std::filesystem;
 
@@ -37,13 +31,8 @@ class NullSink : public ITableSink {
   bool OnUpdate(ITableObject*, ResScriptNode*, const char*) override { return true; }
 };
 
-struct Environment {
-  CRecordingLogbook logbook;
-  ITraceHelper trace;
-  CScriptResMgr resMgr{&trace};
-  ITablekeepManager* manager = nullptr;
+struct Environment : SyntheticGame {
   std::vector<std::string> paths;  // every file LoadAll reads
-  std::string folder;
   bool ready = false;
 };
 
@@ -54,16 +43,7 @@ Environment& Env() {
 
 bool Prepare() {
   Environment& env = Env();
-  env.folder = (fs::temp_directory_path() / "zo_tables_bench").string();
-  fs::remove_all(env.folder);
-  std::string error;
-  if (!WriteSyntheticData(env.folder, "", SyntheticSizes(), &error)) {
-    std::fprintf(stderr, "bench: %s\n", error.c_str());
-    return false;
-  }
-  if (!ChangeDirectory(env.folder.c_str())) return false;
-  env.trace.Attach(&env.logbook);
-  if (CreateTablekeepManager(&env.manager, &env.resMgr, &env.logbook) == 0) return false;
+  if (!env.Prepare("zo_tables_bench")) return false;
   PathRecorder recorder(env.manager);
   CConfigCollection collection(&recorder, &env.trace);
   const bool loaded = collection.LoadAll();

@@ -15,30 +15,19 @@
 #include <string>
 #include <vector>
 
-#include "diag/TraceHelper.h"
-#include "platform/WorkingDirectory.h"
-#include "sdk/ITablekeepManager.h"
+#include "bench/tables/SyntheticGame.h"
 #include "tables/CConfigCollection.h"
 #include "tables/lint/TableFileShape.h"
 #include "tables/live/LiveReload.h"
 #include "tables/live/ScratchTable.h"
-#include "tablekeep/TablekeepLibrary.h"
-#include "tools/dataload/RecordingLogbook.h"
-#include "tools/dataload/ScriptResMgr.h"
-#include "tools/datagen/SyntheticData.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Environment {
-  CRecordingLogbook logbook;
-  ITraceHelper trace;
-  CScriptResMgr resMgr{&trace};
-  ITablekeepManager* manager = nullptr;
+struct Environment : SyntheticGame {
   std::unique_ptr<CConfigCollection> collection;
   std::unique_ptr<CLiveReload> reload;
-  std::string folder;
 };
 
 Environment& Env() {
@@ -48,16 +37,7 @@ Environment& Env() {
 
 bool Prepare() {
   Environment& env = Env();
-  env.folder = (fs::temp_directory_path() / "zo_reload_bench").string();
-  fs::remove_all(env.folder);
-  std::string error;
-  if (!WriteSyntheticData(env.folder, "", SyntheticSizes(), &error)) {
-    std::fprintf(stderr, "bench: %s\n", error.c_str());
-    return false;
-  }
-  if (!ChangeDirectory(env.folder.c_str())) return false;
-  env.trace.Attach(&env.logbook);
-  if (CreateTablekeepManager(&env.manager, &env.resMgr, &env.logbook) == 0) return false;
+  if (!env.Prepare("zo_reload_bench")) return false;
   env.collection = std::make_unique<CConfigCollection>(env.manager, &env.trace);
   if (!env.collection->LoadAll()) return false;
   env.reload = std::make_unique<CLiveReload>(*env.collection, *env.manager);

@@ -107,17 +107,17 @@ bool TableFileEndsLastLine(const char* path) {
   // The last two bytes, read unbuffered: one seek from the end, the position, one read.
   std::setvbuf(file, nullptr, _IONBF, 0);
   char tail[2] = {0, 0};
-  size_t wanted = 2;
-  long length = -1;
+  size_t wanted = 0;  // the bytes read: two, or all of a shorter file
+  long length = 0;
   if (std::fseek(file, -2, SEEK_END) == 0) {
     length = std::ftell(file) + 2;
+    wanted = std::fread(tail, 1, 2, file) == 2 ? 2 : 0;
   } else if (std::fseek(file, 0, SEEK_SET) == 0) {  // shorter than two bytes
     wanted = std::fread(tail, 1, 2, file);
     length = static_cast<long>(wanted);
   }
-  const bool read = length >= 2 ? std::fread(tail, 1, 2, file) == 2 : wanted > 0;
   std::fclose(file);
-  if (!read) return false;
+  if (wanted == 0) return false;
   const bool cse = EndsWith(path, "cse");
   if (cse) {
     for (size_t i = 0; i < wanted; ++i) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "tests/e2e/GameRun.h"
+#include "tests/support/GameFolder.h"
 
 using e2e::AccessCodeArgs;
 using e2e::GameRun;
@@ -48,13 +49,8 @@ class FullScreenGame {
   // Waits until file holds text count times.
   bool WaitFor(const char* file, const std::string& text, int count, int timeoutMs = 10000) const {
     for (int waited = 0; waited < timeoutMs; waited += 100, Sleep(100))
-      if (Count(Read(file), text) >= count) return true;
+      if (testsupport::CountOf(Read(file), text) >= count) return true;
     return false;
-  }
-  static int Count(const std::string& in, const std::string& text) {
-    int count = 0;
-    for (size_t at = in.find(text); at != std::string::npos; at = in.find(text, at + 1)) ++count;
-    return count;
   }
   void Activate() const {
     SetForegroundWindow(m_Window);
@@ -133,7 +129,7 @@ TEST(FullScreenRun, EveryRequestAsksForTheModeAndLeavesTheWindowInPlace) {
     r.request();
     ASSERT_TRUE(game.WaitFor("modules.log", notice, ++count)) << game.Read("modules.log");
     Sleep(200);
-    EXPECT_EQ(FullScreenGame::Count(game.Read("modules.log"), notice), count);
+    EXPECT_EQ(testsupport::CountOf(game.Read("modules.log"), notice), count);
     const RECT after = game.Place();
     EXPECT_EQ(after.left, before.left);
     EXPECT_EQ(after.top, before.top);
@@ -143,7 +139,7 @@ TEST(FullScreenRun, EveryRequestAsksForTheModeAndLeavesTheWindowInPlace) {
     EXPECT_FALSE(IsIconic(window));
   }
   const std::string trace = game.Read("Log\\trace.txt");
-  EXPECT_EQ(FullScreenGame::Count(trace, "OriginFreq = "), count) << trace;
+  EXPECT_EQ(testsupport::CountOf(trace, "OriginFreq = "), count) << trace;
   EXPECT_EQ(trace.find("DEVMODE = "), std::string::npos) << trace;
   ASSERT_TRUE(game.Run().CloseAndWait());
 }

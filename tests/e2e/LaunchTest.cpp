@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/e2e/GameRun.h"
+#include "tests/support/GameFolder.h"
 
 using e2e::AccessCodeArgs;
 using e2e::GameRun;
@@ -28,14 +29,6 @@ const char kTooManyCopies[] =
 
 bool Contains(const std::string& haystack, const std::string& needle) {
   return haystack.find(needle) != std::string::npos;
-}
-
-int Count(const std::string& haystack, const std::string& needle) {
-  int n = 0;
-  for (size_t at = haystack.find(needle); at != std::string::npos;
-       at = haystack.find(needle, at + 1))
-    ++n;
-  return n;
 }
 
 struct RefusalCase {
@@ -120,7 +113,7 @@ TEST_F(Start, OpensTheFramelessWindowTracesAndExitsWithZeroOnClose) {
   EXPECT_EQ(run.Process().ExitCode(), 0u);
 
   const std::string trace = m_Folder.Read("Log\\trace.txt");
-  EXPECT_EQ(Count(trace, "Logbook opened at level"), 1);
+  EXPECT_EQ(testsupport::CountOf(trace, "Logbook opened at level"), 1);
   EXPECT_TRUE(Contains(trace, "Logbook opened at level 2"));
   // No café here: the gateway's answer is traced and the game runs on.
   EXPECT_TRUE(Contains(trace, "\xBB\xF1\xC8\xA1\xCD\xF8\xB0\xC9\xD0\xC5\xCF\xA2\xCA\xA7\xB0\xDC:err=1"));
@@ -152,7 +145,7 @@ TEST_F(Start, DebugOptionCreatesTheServiceTwice) {
   ASSERT_NE(first, std::string::npos);
   ASSERT_NE(second, std::string::npos);
   EXPECT_LT(first, second);
-  EXPECT_EQ(Count(trace, "Logbook opened at level"), 2);
+  EXPECT_EQ(testsupport::CountOf(trace, "Logbook opened at level"), 2);
 }
 
 TEST_F(Start, AutoLoginStartsWithTheProxyDefaults) {

@@ -13,6 +13,7 @@
 
 #include "tablekeep/Unscramble.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/support/GameFolder.h"
 
 using e2e::AccessCodeArgs;
 using e2e::GameRun;
@@ -33,12 +34,6 @@ const DWORD kReloadWaitMs = 8000;
 std::string Scrambled(std::string text) {
   tablekeep::ScrambleText(reinterpret_cast<uint8_t*>(&text[0]), static_cast<uint32_t>(text.size()));
   return text;
-}
-
-size_t Count(const std::string& text, const std::string& part) {
-  size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
 }
 
 // Writes bytes to path in two writes gapMs apart (one write when gapMs is 0), as editors save.
@@ -155,9 +150,9 @@ TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
   EXPECT_TRUE(game.Within(kReloadWaitMs, [&] { return game.Answer() == "dragon"; }))
       << "the probe still answers " << game.Answer();
   ASSERT_TRUE(game.Within(kReloadWaitMs, [&] {
-    return Count(game.ModuleLog(), std::string("notice Parley 2 ") + kReloadedLine) == 1;
+    return testsupport::CountOf(game.ModuleLog(), std::string("notice Parley 2 ") + kReloadedLine) == 1;
   })) << game.ModuleLog();
-  EXPECT_EQ(Count(game.Trace(), kReloadedLine), 1u);
+  EXPECT_EQ(testsupport::CountOf(game.Trace(), kReloadedLine), 1);
 
   // Broken saves: a number column holding "x", a file cut in the middle, a header that lost
   // its separator. The module keeps the old answer; the trace names the findings.
@@ -178,11 +173,11 @@ TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
   for (size_t i = 0; i < broken.size(); ++i) {
     SCOPED_TRACE(broken[i].what);
     ASSERT_TRUE(game.SaveBytes(kTitles, broken[i].bytes));
-    EXPECT_TRUE(game.Within(kReloadWaitMs, [&] { return Count(game.Trace(), kNotTakenLine) == i + 1; }));
+    EXPECT_TRUE(game.Within(kReloadWaitMs, [&] { return testsupport::CountOf(game.Trace(), kNotTakenLine) == static_cast<int>(i) + 1; }));
     EXPECT_NE(game.Trace().find(broken[i].finding), std::string::npos);
     EXPECT_EQ(game.Answer(), "dragon");
   }
-  EXPECT_EQ(Count(game.ModuleLog(), std::string("notice Parley 2 ") + kNotTakenLine), broken.size());
+  EXPECT_EQ(testsupport::CountOf(game.ModuleLog(), std::string("notice Parley 2 ") + kNotTakenLine), static_cast<int>(broken.size()));
 
   // The goods load once: a save is refused and the rows stay.
   const std::string equipment = "Data\\Scp\\Equipment.cse";
@@ -202,7 +197,7 @@ TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
   ASSERT_TRUE(game.SaveTitles("phoenix", 5));
   EXPECT_TRUE(game.Within(kReloadWaitMs, [&] { return game.Answer() == "phoenix"; }));
   Sleep(500);  // well past the settle time: a second reload would have happened by now
-  EXPECT_EQ(Count(game.Trace(), kReloadedLine), 2u);
+  EXPECT_EQ(testsupport::CountOf(game.Trace(), kReloadedLine), 2);
   EXPECT_TRUE(game.Run().CloseAndWait());
 }
 

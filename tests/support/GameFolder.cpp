@@ -100,4 +100,10 @@ std::string ReadAll(const std::string& path) {
   return all.str();
 }
 
+int CountOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 }  // namespace testsupport

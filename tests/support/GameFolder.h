@@ -50,5 +50,7 @@ void UseRecordingModules(const std::string& folder);
 
 // The whole content of the file at path; empty when it cannot be read.
 std::string ReadAll(const std::string& path);
+// How often part stands in text, overlapping ones counted too.
+int CountOf(const std::string& text, const std::string& part);
 
 }  // namespace testsupport

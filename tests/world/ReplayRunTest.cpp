@@ -14,6 +14,7 @@
 #include "modules/steer/SessionReader.h"
 #include "modules/steer/SessionWriter.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/support/GameFolder.h"
 
 namespace {
 
@@ -24,14 +25,6 @@ using testsupport::GameFolder;
 
 const char kLoadTime[] = "载入地图耗时 ";
 const char kLastLine[] = "Error : CMainActionDataReceiver::OnReceived() : buffer size error!";
-
-int Count(const std::string& haystack, const std::string& needle) {
-  int n = 0;
-  for (size_t at = haystack.find(needle); at != std::string::npos;
-       at = haystack.find(needle, at + 1))
-    ++n;
-  return n;
-}
 
 bool WaitFor(const GameFolder& folder, const char* file, const std::string& text, DWORD timeoutMs) {
   for (DWORD waited = 0; waited < timeoutMs; waited += 250) {
@@ -193,7 +186,7 @@ TEST(Replay, ARecordedSessionPlayedAgainGivesTheSameWorldAndTheSameReceiverLines
   // What the two runs agree on: map 2 with the player and three others, the tail's notice,
   // both loads and the tail's refusals.
   EXPECT_EQ(recording.state.rfind("map 2\nnotice 剩余时间 7 分钟\n", 0), 0u) << recording.state;
-  EXPECT_EQ(Count(recording.state, "\nthing "), 4) << recording.state;
+  EXPECT_EQ(testsupport::CountOf(recording.state, "\nthing "), 4) << recording.state;
   EXPECT_NE(recording.state.find(" class 1 at "), std::string::npos) << recording.state;
   EXPECT_EQ(recording.receiverLines,
             (std::vector<std::string>{

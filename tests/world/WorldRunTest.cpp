@@ -13,6 +13,7 @@
 #include "modules/steer/SessionWriter.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/DialogIcon.h"
+#include "tests/support/GameFolder.h"
 
 namespace {
 
@@ -21,21 +22,13 @@ using e2e::GameRun;
 using testsupport::DistFolder;
 using testsupport::GameFolder;
 
-int Count(const std::string& haystack, const std::string& needle) {
-  int n = 0;
-  for (size_t at = haystack.find(needle); at != std::string::npos;
-       at = haystack.find(needle, at + 1))
-    ++n;
-  return n;
-}
-
 // Waits until the trace holds count lines with text; the trace as it stands then.
 std::string WaitForTrace(const GameFolder& folder, const std::string& text, int count,
                          DWORD timeoutMs) {
   std::string trace;
   for (DWORD waited = 0; waited < timeoutMs; waited += 250) {
     trace = folder.Read("Log\\trace.txt");
-    if (Count(trace, text) >= count) break;
+    if (testsupport::CountOf(trace, text) >= count) break;
     Sleep(250);
   }
   return trace;
@@ -117,7 +110,7 @@ TEST(WorldRun, TheSampleSessionLoadsBothMapsAndShowsTheThingsOnTheMap) {
   HWND window = run.MainWindow(30000);
   ASSERT_NE(window, nullptr);
   std::string trace = WaitForTrace(folder, kLoadTime, 1, 30000);
-  ASSERT_EQ(Count(trace, kLoadTime), 1) << trace;
+  ASSERT_EQ(testsupport::CountOf(trace, kLoadTime), 1) << trace;
   Sleep(2500);  // the things are made within a second of the map; a few frames drawn since
   const Picture picture = Capture(window);
   SaveBmp(picture, std::string(ZO_WORLD_WORK_WINDOWS) + "\\world_run.bmp");
@@ -135,10 +128,10 @@ TEST(WorldRun, TheSampleSessionLoadsBothMapsAndShowsTheThingsOnTheMap) {
   EXPECT_GE(CountColour(picture, 120, 200, 120, 200, 110, 190), 100000);
 
   trace = WaitForTrace(folder, kLoadTime, 2, 40000);
-  EXPECT_EQ(Count(trace, kLoadTime), 2);
-  EXPECT_EQ(Count(trace, "buffer size error!"), 0);
-  EXPECT_EQ(Count(trace, "can not find uid"), 0);
-  EXPECT_EQ(Count(trace, "can not create uid"), 0);
+  EXPECT_EQ(testsupport::CountOf(trace, kLoadTime), 2);
+  EXPECT_EQ(testsupport::CountOf(trace, "buffer size error!"), 0);
+  EXPECT_EQ(testsupport::CountOf(trace, "can not find uid"), 0);
+  EXPECT_EQ(testsupport::CountOf(trace, "can not create uid"), 0);
   // Closing releases the things while their module is still loaded: a clean exit.
   ASSERT_TRUE(run.CloseAndWait());
   EXPECT_EQ(run.Process().ExitCode(), 0u);
@@ -240,7 +233,7 @@ TEST(WorldRun, AnUnknownMapShowsTheLoadBoxThenTheChangeMapBoxAndNothingMoreArriv
   Sleep(1000);
   EXPECT_FALSE(run.Process().Exited());  // the game goes on without a map
   EXPECT_EQ(run.Box(100).window, nullptr);
-  EXPECT_EQ(Count(folder.Read("Log\\trace.txt"), kLoadTime), 0);
+  EXPECT_EQ(testsupport::CountOf(folder.Read("Log\\trace.txt"), kLoadTime), 0);
   EXPECT_EQ(log.Starting("release Steer"), std::vector<std::string>{"release Steer"});
   EXPECT_TRUE(log.Starting("create Terrain").empty());
   EXPECT_TRUE(log.Starting("create Vault").empty());
@@ -261,7 +254,7 @@ TEST(WorldRun, APositionAtTheCoordinateLimitsLoadsTheMapWithASaturatedView) {
   ASSERT_TRUE(run.Start(AccessCodeArgs()));
   ASSERT_NE(run.MainWindow(30000), nullptr);
   const std::string trace = WaitForTrace(folder, kLoadTime, 1, 30000);
-  EXPECT_EQ(Count(trace, kLoadTime), 1) << trace;
+  EXPECT_EQ(testsupport::CountOf(trace, kLoadTime), 1) << trace;
   const std::vector<std::string> created = log.Starting("create Terrain");
   ASSERT_EQ(created.size(), 1u);
   EXPECT_NE(created[0].find(" (2147483247,0,2147483647,600) (650,0,800,150) "),

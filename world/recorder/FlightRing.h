@@ -55,7 +55,7 @@ class CFlightRing {
     std::atomic_signal_fence(std::memory_order_seq_cst);
     const uint32_t at = m_WriteAt;
     if (at + size < m_Capacity) {  // the usual case: the frame lies unbroken before the end
-      EncodeFrameHeadAt(messageClass, messageKind, delayMs, length, m_Bytes.get() + at);
+      EncodeFrameHead(messageClass, messageKind, delayMs, length, m_Bytes.get() + at);
       CopyBody(m_Bytes.get() + at + kRecordFrameHeadSize, body, length);
       m_WriteAt = at + size;
     } else {

@@ -38,8 +38,8 @@ constexpr bool kRecordHostLittleEndian = false;
 
 // Writes the head of one frame into the 16 bytes at out, little-endian (whole words on a
 // little-endian host: the ring reads them back as words).
-inline void EncodeFrameHeadAt(uint16_t messageClass, uint16_t messageKind, uint32_t delayMs,
-                              uint32_t length, uint8_t* out) {
+inline void EncodeFrameHead(uint16_t messageClass, uint16_t messageKind, uint32_t delayMs,
+                            uint32_t length, uint8_t* out) {
   const uint32_t words[4] = {kRecordFrameMarker | (uint32_t{messageClass} << 16),
                              messageKind, delayMs, length};
   if (kRecordHostLittleEndian) {
@@ -48,11 +48,6 @@ inline void EncodeFrameHeadAt(uint16_t messageClass, uint16_t messageKind, uint3
   }
   for (size_t i = 0; i < kRecordFrameHeadSize; ++i)
     out[i] = static_cast<uint8_t>(words[i / 4] >> (8 * (i % 4)));
-}
-
-inline void EncodeFrameHead(uint16_t messageClass, uint16_t messageKind, uint32_t delayMs,
-                            uint32_t length, uint8_t (&out)[kRecordFrameHeadSize]) {
-  EncodeFrameHeadAt(messageClass, messageKind, delayMs, length, out);
 }
 
 // The 32-bit field at offset of an encoded head (8: the delay, 12: the body length).
