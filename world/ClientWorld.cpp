@@ -48,7 +48,11 @@ void CClientWorld::StartRecording() {
       LogMessage(m_Services.Trace(), "Session recording stopped: %s cannot be written",
                  m_SessionFile.Name());
   }
-  m_Recorder.Start(flightKB > 0 ? static_cast<size_t>(flightKB) * 1024 : 0, sink);
+  // Counted in 64 bits: a size beyond the largest ring asks for none, and does not wrap round
+  // the 32 bits of a size to a small one.
+  const uint64_t flightBytes = flightKB > 0 ? uint64_t{static_cast<uint32_t>(flightKB)} * 1024 : 0;
+  m_Recorder.Start(flightBytes <= CFlightRing::kMaxCapacity ? static_cast<size_t>(flightBytes) : 0,
+                   sink);
   PublishFlightRing(&m_Recorder.Flight());
 }
 

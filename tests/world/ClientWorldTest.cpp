@@ -249,6 +249,16 @@ TEST_F(RecordingWorld, FlightKBZeroKeepsNoRingAndTheWorldGoesOn) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(RecordingWorld, AFlightKBBeyondTheLargestRingKeepsNoRing) {
+  WorldFolder folder("record-huge-ring");
+  CSessionWriter session;
+  session.Frame(5, 2, 0, Context(11, 12, 3, 50, 60, 1, "Gate"));
+  // 4 GB and 1 KB: in 32 bits the bytes would wrap round to 1 KB.
+  Play(folder, session, "[Session]\r\nFile=rec.zos\r\nFlightKB=4194305\r\n");
+  EXPECT_EQ(world.Things().Count(), 1u);
+  EXPECT_EQ(world.Recorder().Flight().Capacity(), 0u);
+}
+
 TEST_F(RecordingWorld, WithoutALogFolderTheRecordingStopsWithOneLineAndTheWorldGoesOn) {
   WorldFolder folder("record-no-log");
   RemoveDirectoryA(folder.Path("Log").c_str());
