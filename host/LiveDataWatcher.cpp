@@ -24,18 +24,16 @@ bool CLiveDataWatcher::Start(const std::vector<std::string>& folders, CChangeMar
                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED,
                                 nullptr);
     if (handle == INVALID_HANDLE_VALUE) continue;
-    Folder* folder = new Folder();
-    folder->name = name;
-    folder->handle = handle;
-    folder->event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    if (folder->event == nullptr) {
-      if (folder->event != nullptr) CloseHandle(folder->event);
+    HANDLE event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (event == nullptr) {
       CloseHandle(handle);
-      delete folder;
       continue;
     }
-    m_folders.push_back(folder);
-    m_folderNames.push_back(name);
+    auto folder = std::make_unique<Folder>();
+    folder->name = name;
+    folder->handle = handle;
+    folder->event = event;
+    m_folders.push_back(std::move(folder));
   }
   m_stop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   if (!m_folders.empty() && m_stop != nullptr) {
@@ -43,6 +41,12 @@ bool CLiveDataWatcher::Start(const std::vector<std::string>& folders, CChangeMar
   }
   if (m_thread == nullptr) Stop();
   return m_thread != nullptr;
+}
+
+std::vector<std::string> CLiveDataWatcher::Folders() const {
+  std::vector<std::string> names;
+  for (const std::unique_ptr<Folder>& folder : m_folders) names.push_back(folder->name);
+  return names;
 }
 
 bool CLiveDataWatcher::Arm(Folder& folder) {
@@ -63,7 +67,7 @@ void CLiveDataWatcher::Watch() {
   WatchUntilStopped();
   // The reads were issued by this thread: only it can cancel them, and their buffers must
   // outlive the cancellation.
-  for (Folder* folder : m_folders) {
+  for (const std::unique_ptr<Folder>& folder : m_folders) {
     DWORD bytes = 0;
     if (folder->armed && CancelIo(folder->handle)) {
       GetOverlappedResult(folder->handle, &folder->overlapped, &bytes, TRUE);
@@ -74,7 +78,7 @@ void CLiveDataWatcher::Watch() {
 void CLiveDataWatcher::WatchUntilStopped() {
   std::vector<HANDLE> waits;
   waits.push_back(m_stop);
-  for (Folder* folder : m_folders) {
+  for (const std::unique_ptr<Folder>& folder : m_folders) {
     if (Arm(*folder)) waits.push_back(folder->event);
   }
   for (;;) {
@@ -92,7 +96,7 @@ void CLiveDataWatcher::WatchUntilStopped() {
 }
 
 CLiveDataWatcher::Folder& CLiveDataWatcher::FolderOf(HANDLE event) {
-  for (Folder* folder : m_folders) {
+  for (const std::unique_ptr<Folder>& folder : m_folders) {
     if (folder->event == event) return *folder;
   }
   return *m_folders.front();  // every event waited for is a folder's
@@ -119,13 +123,11 @@ void CLiveDataWatcher::Stop() {
     CloseHandle(m_thread);
     m_thread = nullptr;
   }
-  for (Folder* folder : m_folders) {
+  for (const std::unique_ptr<Folder>& folder : m_folders) {
     CloseHandle(folder->handle);
     CloseHandle(folder->event);
-    delete folder;
   }
   m_folders.clear();
-  m_folderNames.clear();
   if (m_stop != nullptr) CloseHandle(m_stop);
   m_stop = nullptr;
 }

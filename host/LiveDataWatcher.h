@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ class CLiveDataWatcher {
   void Stop();
   bool Running() const { return m_thread != nullptr; }
   // The folders being watched.
-  const std::vector<std::string>& Folders() const { return m_folderNames; }
+  std::vector<std::string> Folders() const;
 
  private:
   struct Folder {
@@ -43,8 +44,7 @@ class CLiveDataWatcher {
   Folder& FolderOf(HANDLE event);
   void MarkChanges(const Folder& folder, DWORD bytes);
 
-  std::vector<Folder*> m_folders;
-  std::vector<std::string> m_folderNames;
+  std::vector<std::unique_ptr<Folder>> m_folders;  // each at a fixed place: the system writes its buffer
   CChangeMarks* m_marks = nullptr;
   HANDLE m_stop = nullptr;
   HANDLE m_thread = nullptr;
