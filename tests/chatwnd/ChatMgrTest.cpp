@@ -192,10 +192,17 @@ class ChatMgrTest : public testing::Test {
   }
 
   // Moves the mouse to (x, y) of the chat window's client area.
+  // Moves the mouse to (x, y) of the window and waits until the system reports it there (a
+  // busy display takes the move a little later).
   void PointAt(int x, int y) {
     POINT cursor{x, y};
     ClientToScreen(m_Manager->GetWindow(), &cursor);
     ASSERT_TRUE(SetCursorPos(cursor.x, cursor.y));
+    POINT now{};
+    for (int waited = 0; waited < 1000; waited += 5, Sleep(5)) {
+      if (GetCursorPos(&now) && now.x == cursor.x && now.y == cursor.y) return;
+    }
+    FAIL() << "the mouse did not reach " << cursor.x << "," << cursor.y;
   }
 
   static std::string ToolTipRect() {
