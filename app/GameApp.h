@@ -17,6 +17,7 @@
 class IBitmap;
 class IInputDriver;
 class ICanvas;
+class CPictureRead;
 class ITTFont;
 
 class CGameApp final : public IGameApp, private IFrameWork {
@@ -81,7 +82,7 @@ class CGameApp final : public IGameApp, private IFrameWork {
   int StartGame(void* instance, void* canvas, ILogbook* trace);
   int InitModules();
   bool CreateCanvases(ILogbook* trace);
-  void LoadFlagsBitmap(const char* workDir);
+  void TakeFlagsBitmap(CPictureRead& flags);
   void LoadVersionText(const char* workDir);
   static DWORD WINAPI CursorThread(LPVOID app);
 

@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <vector>
+#include <string>
 
 #include "app/GameApp.h"
+#include "app/PictureRead.h"
 #include "chatwnd/ChatMgr.h"
 #include "diag/SystemInfo.h"
 #include "host/Global.h"
 #include "host/LiveData.h"
 #include "host/TimerAxisAux.h"
-#include "platform/WholeFile.h"
 #include "sdk/IBitmap.h"
 #include "sdk/ICanvas.h"
 #include "sdk/IResMgr.h"
@@ -44,6 +44,16 @@ bool StartModule(ITraceHelper* trace, const char* startLine, const char* finishL
   }
   LogMessage(trace, "%s", finishLine);
   return true;
+}
+
+std::string FlagsBitmapPath(const char* workDir) {
+  return std::string(workDir) + "\\Data\\res\\flags.bmp";
+}
+
+// A new bitmap of the canvas library, or null.
+IBitmap* NewBitmap() {
+  IBitmap* bitmap = nullptr;
+  return TheGlobal().Easel().CreateBitmap(&bitmap) ? bitmap : nullptr;
 }
 
 void ReleaseCanvas(ICanvas*& canvas) {
@@ -103,6 +113,8 @@ int CGameApp::StartGame(void* instance, void* canvas, ILogbook* trace) {
 
   char workDir[MAX_PATH + 1] = {};
   GetCurrentDirectoryA(MAX_PATH, workDir);
+  // The flags picture is read and decoded beside the next steps and taken in its place below.
+  CPictureRead flags(NewBitmap(), FlagsBitmapPath(workDir).c_str());
   XFontCreate* fonts = XFontCreate::GetInstance();
   ITTFont* normalFont = fonts->CreateFontA(kFontFace, kFontHeight, 0, 0, 0, 0, kFontFlagsGame);
   ITTFont* secondFont = fonts->CreateFontA(kFontFace, kFontHeight, 0, 0, 0, 1, kFontFlagsGame);
@@ -112,7 +124,7 @@ int CGameApp::StartGame(void* instance, void* canvas, ILogbook* trace) {
 
   WriteSystemInfo(TheGlobal().Trace(), FindTimerAxisAux());
   TheGlobal().SetGameApp(this, this);
-  LoadFlagsBitmap(workDir);
+  TakeFlagsBitmap(flags);
   LoadVersionText(workDir);
   if (!g_SteerHelper.Create(static_cast<IGlobal*>(&TheGlobal())))
     throw StartFailure{"Input Event Create Failed!"};
@@ -154,21 +166,10 @@ bool CGameApp::CreateCanvases(ILogbook* trace) {
   return true;
 }
 
-void CGameApp::LoadFlagsBitmap(const char* workDir) {
-  char path[MAX_PATH + 32];
-  std::snprintf(path, sizeof path, "%s\\Data\\res\\flags.bmp", workDir);
+void CGameApp::TakeFlagsBitmap(CPictureRead& flags) {
   IBitmap* bitmap = nullptr;
-  if (!TheGlobal().Easel().CreateBitmap(&bitmap)) return;
-  const std::vector<char> image = ReadWholeFile(path);
-  if (image.empty()) {
-    LogMessage(&m_Trace, "Error : CGlobal::OnEvent() : can not open file : %s", path);
-    bitmap->Release();
-    return;
-  }
-  if (bitmap->LoadFromFileImage(image.data(), static_cast<uint32_t>(image.size())) == 0) {
-    bitmap->Release();
-    return;
-  }
+  if (flags.Take(&bitmap) == CPictureRead::Outcome::kNotOpened)
+    LogMessage(&m_Trace, "Error : CGlobal::OnEvent() : can not open file : %s", flags.Path());
   m_FlagsBitmap = bitmap;
 }
 

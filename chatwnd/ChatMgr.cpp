@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "chatwnd/ChatHost.h"
@@ -25,17 +26,21 @@ constexpr int32_t kSceneNotifyChatStyle = 71;
 constexpr int32_t kToolTipLeft = 20;
 constexpr int32_t kToolTipBottomMargin = 20;
 constexpr int32_t kOpaqueCopy = 4;  // canvas and bitmap drawing mode
+constexpr char kBackgroundImage[] = "Data\\Pic\\Chat\\ChatBk.bmp";
 
 // The manager whose window is being created: its procedure finds it before WM_NCCREATE.
 ChatMgr* g_Creating = nullptr;
 
-// An image of the game folder (relative to the working directory) from the toolkit's cache.
-IBitmap* LoadGameImage(const char* relative) {
+// The path of a file of the game folder (relative to the working directory).
+std::string GameFilePath(const char* relative) {
   char directory[MAX_PATH] = {};
   GetCurrentDirectoryA(sizeof directory, directory);
-  char path[MAX_PATH * 2];
-  std::snprintf(path, sizeof path, "%s\\%s", directory, relative);
-  return CImageLoader::GetInstance()->LoadImageA(path);
+  return std::string(directory) + "\\" + relative;
+}
+
+// An image of the game folder from the toolkit's cache.
+IBitmap* LoadGameImage(const char* relative) {
+  return CImageLoader::GetInstance()->LoadImageA(GameFilePath(relative).c_str());
 }
 
 // One 286 x 569 canvas with its bitmap attached, or null.
@@ -94,6 +99,11 @@ int ChatMgr::Init(HINSTANCE instance, HWND mainWindow) {
   m_Window.SetRegionFromBitmap();
   Dock();
   LoadSettings();
+  // What the helper throws is dropped: Render's own load then meets it again.
+  if (m_IndependentStyle != 0) {
+    m_BackgroundRead = std::make_unique<CHelperThread>(
+        [path = GameFilePath(kBackgroundImage)] { CImageLoader::GetInstance()->LoadImageA(path.c_str()); });
+  }
   return 1;
 }
 
@@ -108,7 +118,10 @@ void ChatMgr::ReleaseSurfaces() {
   ReleaseSurface(m_BackCanvas);
 }
 
-void ChatMgr::Close() { m_Window.Destroy(); }
+void ChatMgr::Close() {
+  m_BackgroundRead.reset();
+  m_Window.Destroy();
+}
 
 void ChatMgr::SetVisible(int32_t showCommand) {
   m_Hidden = showCommand == 0 ? 1 : 0;
@@ -256,7 +269,7 @@ void ChatMgr::Render() {
   std::swap(m_FrontCanvas, m_BackCanvas);
   const RECT whole{0, 0, kChatWindowWidth, kChatWindowHeight};
   m_BackCanvas->FillRect(&whole, 0, 0, 255);
-  if (IBitmap* background = LoadGameImage("Data\\Pic\\Chat\\ChatBk.bmp"))
+  if (IBitmap* background = LoadGameImage(kBackgroundImage))
     m_BackCanvas->BlitBitmap(0, 0, background, kOpaqueCopy);
   XDesktop* desktop = m_Host.Desktop();
   const bool mouseInside = m_InIndependentChat != 0;

@@ -8,9 +8,11 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "chatwnd/ChatPanes.h"
 #include "chatwnd/SysWindow.h"
+#include "platform/HelperThread.h"
 #include "sdk/IChatMgr.h"
 
 class IBitmap;
@@ -116,4 +118,7 @@ class ChatMgr final : public IChatMgr {
   POINT m_DrawnCursor{-1, -1};
   int m_RendersDue = 2;
   bool m_PaintDue = false;
+  // The background picture read into the toolkit's image cache beside the rest of the start,
+  // so that the first Render finds it there; ended by Close.
+  std::unique_ptr<CHelperThread> m_BackgroundRead;
 };
