@@ -1,6 +1,8 @@
 // Logbook.dll stand-in: the trace service. Appends one time-stamped line per Write to the file
 // it was created with (Log\trace.txt), keeping lines whose level is within the output level.
-// Each line reaches the file before Write returns, so a crash loses nothing already traced.
+// Each line reaches the file before Write returns, so a crash loses nothing already traced, and
+// reaches it whole: writes from several threads take turns (appends to one handle are not
+// atomic everywhere, and under Wine concurrent ones overwrite each other).
 #include <windows.h>
 
 #include <cstdio>
@@ -13,7 +15,12 @@ namespace {
 
 class Logbook final : public ILogbook {
  public:
-  Logbook(HANDLE file, int level) : m_File(file), m_Level(level) {}
+  Logbook(HANDLE file, int level) : m_File(file), m_Level(level) {
+    InitializeCriticalSection(&m_Turn);
+  }
+  ~Logbook() { DeleteCriticalSection(&m_Turn); }
+  Logbook(const Logbook&) = delete;
+  Logbook& operator=(const Logbook&) = delete;
 
   void SetLevel(int level) override { m_Level = level; }
   int GetLevel() override { return m_Level; }
@@ -21,6 +28,7 @@ class Logbook final : public ILogbook {
   void Write(const char* text, uint32_t colour, int kind, int level, int lineFlag,
              int secondFlag) override {
     if (text == nullptr || level > m_Level) return;
+    EnterCriticalSection(&m_Turn);  // the stamp too, so that the lines stand in time order
     SYSTEMTIME now;
     GetLocalTime(&now);
     char stamp[32];
@@ -29,9 +37,20 @@ class Logbook final : public ILogbook {
                                           now.wSecond, now.wMilliseconds);
     size_t length = std::strlen(text);
     while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r')) --length;
-    Append(stamp, static_cast<DWORD>(stampLength));
-    Append(text, static_cast<DWORD>(length));
-    Append("\r\n", 2);
+    // The usual line goes in one write (a third of the system calls).
+    char line[2112];  // a stamp and the longest line the trace helpers format (2047)
+    const size_t total = static_cast<size_t>(stampLength) + length + 2;
+    if (total <= sizeof line) {
+      std::memcpy(line, stamp, static_cast<size_t>(stampLength));
+      std::memcpy(line + stampLength, text, length);
+      std::memcpy(line + stampLength + length, "\r\n", 2);
+      Append(line, static_cast<DWORD>(total));
+    } else {
+      Append(stamp, static_cast<DWORD>(stampLength));
+      Append(text, static_cast<DWORD>(length));
+      Append("\r\n", 2);
+    }
+    LeaveCriticalSection(&m_Turn);
   }
 
   void Flush() override { FlushFileBuffers(m_File); }
@@ -49,6 +68,7 @@ class Logbook final : public ILogbook {
 
   HANDLE m_File;
   int m_Level;
+  CRITICAL_SECTION m_Turn;
 };
 
 HANDLE OpenForAppend(const char* path) {

@@ -1,14 +1,20 @@
 // The stand-in modules that carry state the game relies on: Vault keeps its files below its
-// root, Easel keeps pixels with their sizes and copies them clipped. (Terrain's map view has
+// root, Easel keeps pixels with their sizes and copies them clipped, Logbook writes every line
+// whole. (Terrain's map view has
 // its tests in tests/modules/terrain.)
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "sdk/IBitmap.h"
 #include "sdk/ICanvas.h"
+#include "sdk/ILogbook.h"
 #include "sdk/IVault.h"
 
 namespace {
@@ -123,6 +129,76 @@ TEST(EaselStandIn, KeepsPixelsAndCopiesThemClipped) {
   canvas->Release();
   small->Release();
   surface->Release();
+}
+
+// Each line is its stamp, its text without trailing line ends and one CR LF, whole even while
+// other threads write theirs; the longest lines the trace helpers format too, and longer ones.
+TEST(LogbookStandIn, WritesEveryLineWholeBesideOtherThreads) {
+  auto create = Export<CreateLogbookObjectFn>("Logbook.dll", "CreateLogbookObject");
+  ASSERT_NE(create, nullptr);
+  const std::string path = std::string(ZO_STANDIN_WORK) + "/logbook_lines.txt";
+  std::remove(path.c_str());
+  ILogbook* logbook = nullptr;
+  ASSERT_NE(create(6, 2, nullptr, 0, WindowsPath(path).c_str(), nullptr, 0, &logbook), 0);
+  const std::string longest(2047, 'L');
+  constexpr int kThreads = 4;
+  constexpr int kLines = 300;
+  std::vector<std::thread> writers;
+  for (int t = 0; t < kThreads; ++t)
+    writers.emplace_back([logbook, t, &longest] {
+      for (int n = 0; n < kLines; ++n) {
+        const std::string text = n % 50 == 0 ? longest : "thread " + std::to_string(t) +
+                                                             " line " + std::to_string(n) +
+                                                             (n % 2 == 0 ? "\r\n" : "");
+        logbook->Write(text.c_str(), kTraceColourDefault, 9, 0, 1, 0);
+      }
+    });
+  for (std::thread& writer : writers) writer.join();
+  const std::string huge(3000, 'H');  // beyond what the helpers format: written in pieces
+  logbook->Write((huge + "\n").c_str(), kTraceColourDefault, 9, 0, 1, 0);
+  logbook->Write("above the level", kTraceColourDefault, 9, 3, 1, 0);
+  logbook->Release();
+
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream read;
+  read << file.rdbuf();
+  const std::string content = read.str();
+  std::vector<int> next(kThreads, 0);
+  int lines = 0, longLines = 0;
+  for (size_t at = 0; at < content.size();) {
+    const size_t end = content.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << "a line without its end at " << at;
+    const std::string line = content.substr(at, end - at);
+    at = end + 2;
+    ASSERT_GE(line.size(), 24u) << line;
+    ASSERT_EQ(line[4], '-');
+    ASSERT_EQ(line[19], '.');
+    ASSERT_EQ(line[23], ' ');
+    const std::string text = line.substr(24);
+    ++lines;
+    if (lines == 1) {
+      EXPECT_EQ(text, "Logbook opened at level 2");
+      continue;
+    }
+    if (text == longest) {
+      ++longLines;
+      continue;
+    }
+    if (at == content.size()) {
+      EXPECT_EQ(text, huge);
+      continue;
+    }
+    int thread = -1, n = -1;
+    ASSERT_EQ(std::sscanf(text.c_str(), "thread %d line %d", &thread, &n), 2) << text;
+    ASSERT_TRUE(thread >= 0 && thread < kThreads) << text;
+    EXPECT_EQ(text, "thread " + std::to_string(thread) + " line " + std::to_string(n));
+    while (next[thread] % 50 == 0) ++next[thread];  // the long ones are counted apart
+    EXPECT_EQ(n, next[thread]) << "thread " << thread << "'s lines out of order or torn";
+    ++next[thread];
+  }
+  EXPECT_EQ(longLines, kThreads * (kLines / 50));
+  EXPECT_EQ(lines, 1 + kThreads * kLines + 1);
+  std::remove(path.c_str());
 }
 
 }  // namespace
