@@ -5,7 +5,6 @@
 
 #include "shell/RunGame.h"
 #include "shell/SkinBitmap.h"
-#include "shell/SkinRegion.h"
 
 namespace {
 
@@ -23,8 +22,7 @@ SIZE BitmapSize(HBITMAP bitmap, SIZE fallback) {
 
 // The window owns the region once it is set; selecting it once into a window context makes
 // the first paint use the outline too.
-void CutOutline(HWND window, HBITMAP outline) {
-  HRGN region = CreateRegionFromBitmap(outline, kOutlineKey, kOutlineTolerance);
+void CutOutline(HWND window, HRGN region) {
   if (region == nullptr) return;
   SetWindowRgn(window, region, TRUE);
   HDC dc = GetWindowDC(window);
@@ -61,11 +59,10 @@ POINT CentredPosition(int screenWidth, int screenHeight, int width, int height) 
   return POINT{std::max(0, (screenWidth - width) / 2), std::max(0, (screenHeight - height) / 2)};
 }
 
-void BuildMainFrame(HWND window) {
-  HBITMAP outline = LoadFrameBitmap(window, kOutlineBitmapId);
-  CutOutline(window, outline);
-  const SIZE size = BitmapSize(outline, SIZE{kFrameWidth, kFrameHeight});
-  if (outline != nullptr) DeleteObject(outline);
+void BuildMainFrame(HWND window, COutlineRead& outlineRead) {
+  const COutlineRead::Outline outline = outlineRead.Take();
+  CutOutline(window, outline.region);
+  const SIZE size = outline.loaded ? outline.size : SIZE{kFrameWidth, kFrameHeight};
   const POINT at = CentredPosition(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                                    size.cx, size.cy);
   SetWindowPos(window, nullptr, at.x, at.y, kFrameWidth, kFrameHeight,

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "shell/CaptionButtons.h"
+#include "shell/OutlineRead.h"
 
 constexpr int kFrameBitmapId = 231;
 constexpr int kOutlineBitmapId = 232;
@@ -40,9 +41,10 @@ class CCaptionCommandSender final : public ICaptionButtonListener {
   HWND m_Window;
 };
 
-// Called once by RunGame: cuts the window's outline, centres it on the screen (clamped at 0)
-// with the frame's size, and attaches the caption buttons with their command sender.
-void BuildMainFrame(HWND window);
+// Called once by RunGame with the read of outline bitmap 232 (kOutlineKey, kOutlineTolerance)
+// it started: cuts the window's outline, centres it on the screen (clamped at 0) with the
+// outline's size, and attaches the caption buttons with their command sender.
+void BuildMainFrame(HWND window, COutlineRead& outlineRead);
 // Called by the window procedure on WM_NCPAINT: paints the frame picture around the client
 // area and the caption buttons.
 void PaintMainFrame(HWND window);

@@ -1,6 +1,6 @@
 // The skins' bitmaps as 32-bit top-down DIB sections: packed DIBs of each form copied pixel for
 // pixel or refused, and the shipped program's frame bitmaps with the pixels, and the outline
-// with the region, that LoadBitmapA's bitmaps give.
+// with the region, that LoadBitmapA's bitmaps give; the outline also as read beside the start.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/OutlineRead.h"
 #include "shell/SkinBitmap.h"
 #include "tests/shell/BitmapPixels.h"
 #include "shell/SkinRegion.h"
@@ -160,6 +161,37 @@ TEST(SkinBitmap, LeavesAPaletteBitmapToLoadBitmap) {
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   DeleteObject(ours);
+}
+
+std::vector<BYTE> RegionBytes(HRGN region) {
+  const DWORD size = GetRegionData(region, 0, nullptr);
+  std::vector<BYTE> bytes(size);
+  if (size > 0) GetRegionData(region, size, reinterpret_cast<RGNDATA*>(bytes.data()));
+  return bytes;
+}
+
+// The outline read on a helper thread is the one cut on the caller's, with the bitmap's size;
+// a missing bitmap gives no region and no size.
+TEST_F(ShippedSkinBitmaps, AnOutlineReadBesideTheStartIsTheOneCutInPlace) {
+  const COLORREF key = RGB(255, 255, 255), tolerance = RGB(0x10, 0x10, 0x10);
+  HBITMAP bitmap = LoadSkinBitmap(m_Game, 232);
+  HRGN inPlace = CreateRegionFromBitmap(bitmap, key, tolerance);
+  ASSERT_NE(inPlace, nullptr);
+  COutlineRead read(m_Game, 232, key, tolerance);
+  const COutlineRead::Outline outline = read.Take();
+  ASSERT_NE(outline.region, nullptr);
+  EXPECT_TRUE(outline.loaded);
+  EXPECT_EQ(outline.size.cx, 894);
+  EXPECT_EQ(outline.size.cy, 678);
+  EXPECT_EQ(RegionBytes(outline.region), RegionBytes(inPlace));
+  for (HGDIOBJ object : {static_cast<HGDIOBJ>(outline.region), static_cast<HGDIOBJ>(inPlace),
+                         static_cast<HGDIOBJ>(bitmap)})
+    DeleteObject(object);
+
+  COutlineRead missing(m_Game, 230, key, tolerance);
+  const COutlineRead::Outline none = missing.Take();
+  EXPECT_EQ(none.region, nullptr);
+  EXPECT_FALSE(none.loaded);
 }
 
 TEST_F(ShippedSkinBitmaps, CutTheSameOutlineAsLoadBitmapsBitmap) {
