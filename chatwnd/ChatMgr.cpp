@@ -89,6 +89,7 @@ ChatMgr::~ChatMgr() {
 
 int ChatMgr::Init(HINSTANCE instance, HWND mainWindow) {
   m_MainWindow = mainWindow;
+  const std::unique_ptr<COutlineRead> outline = SysWindow::StartOutlineRead(instance);
   m_Window.SetNames(kChatWindowName, kChatWindowName);
   m_Window.RegisterClass(instance, &ChatMgr::WindowProc);
   g_Creating = this;
@@ -96,7 +97,7 @@ int ChatMgr::Init(HINSTANCE instance, HWND mainWindow) {
   g_Creating = nullptr;
   if (created == 0) return 0;
   m_Window.ApplyStyle();
-  m_Window.SetRegionFromBitmap();
+  m_Window.CutOutline(*outline);
   Dock();
   LoadSettings();
   // What the helper throws is dropped: Render's own load then meets it again.

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "shell/SkinBitmap.h"
 #include "shell/SkinRegion.h"
 
 namespace {
@@ -40,7 +39,6 @@ bool SysWindow::RegisterClass(HINSTANCE instance, WNDPROC procedure) {
 }
 
 int SysWindow::Create(HINSTANCE instance, int showCommand, HWND parent) {
-  m_Instance = instance;
   m_Window = CreateWindowExA(0, m_ClassName, m_Title, kCreateStyle, CW_USEDEFAULT, 0,
                              CW_USEDEFAULT, 0, parent, nullptr, instance, nullptr);
   if (m_Window == nullptr) return 0;
@@ -55,16 +53,13 @@ void SysWindow::ApplyStyle() {
                SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
-void SysWindow::SetRegionFromBitmap() {
-  HBITMAP outline = LoadSkinBitmap(m_Instance, kOutlineBitmapResource);
-  HRGN region = CreateRegionFromBitmap(outline, kOutsideColour, kOutsideTolerance);
-  if (region != nullptr) {
-    SetWindowRgn(m_Window, region, TRUE);
-    HDC dc = GetWindowDC(m_Window);
-    SelectClipRgn(dc, region);
-    ReleaseDC(m_Window, dc);
-  }
-  if (outline != nullptr) DeleteObject(outline);
+std::unique_ptr<COutlineRead> SysWindow::StartOutlineRead(HINSTANCE instance) {
+  return std::make_unique<COutlineRead>(instance, kOutlineBitmapResource, kOutsideColour,
+                                        kOutsideTolerance);
+}
+
+void SysWindow::CutOutline(COutlineRead& outlineRead) {
+  SetWindowOutline(m_Window, outlineRead.Take().region);
 }
 
 void SysWindow::Destroy() {

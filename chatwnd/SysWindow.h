@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+#include <memory>
+
+#include "shell/OutlineRead.h"
+
 class SysWindow {
  public:
   SysWindow();
@@ -21,9 +25,12 @@ class SysWindow {
   int Create(HINSTANCE instance, int showCommand, HWND parent);
   // Removes the caption and the sizing frame and lets the frame change take effect.
   void ApplyStyle();
-  // Cuts the window's outline from bitmap resource 243 (white is outside); the window owns the
-  // region. Without the bitmap the window stays rectangular.
-  void SetRegionFromBitmap();
+  // Starts reading the outline of bitmap resource 243 of instance (white is outside) on a
+  // helper thread, so that it is cut while the window is made.
+  static std::unique_ptr<COutlineRead> StartOutlineRead(HINSTANCE instance);
+  // Cuts the window's outline as read; the window owns the region. Without the bitmap the
+  // window stays rectangular.
+  void CutOutline(COutlineRead& outlineRead);
   // Ends the window, if any.
   void Destroy();
   // The created window, or null.
@@ -33,5 +40,4 @@ class SysWindow {
   char m_ClassName[64];
   char m_Title[64];
   HWND m_Window = nullptr;
-  HINSTANCE m_Instance = nullptr;
 };

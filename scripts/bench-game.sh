@@ -6,8 +6,11 @@
 # faults of the Wine process from /proc, working set), in pairs under the same prefix; and the
 # time from a mouse move to the presented cursor with the cursor thread's moves off and on
 # ([Option] SmoothCursor). Expects the Windows build (scripts/build.sh win); the programs run in
-# a private copy of build/dist. ZO_BENCH_PAIRS (default 5) sets the number of pairs (and of
-# starts of each program), ZO_BENCH_SECONDS (default 20) the seconds of steady state sampled.
+# a private copy of build/dist. ZO_BENCH_PAIRS (default 5) sets the number of pairs (starts of
+# the game and the minimal program in turn, and frame-loop pairs), ZO_BENCH_SECONDS (default 20)
+# the seconds of steady state sampled. On a machine shared with other work, running the whole
+# script under `taskset -c 4-7` (say) keeps both programs and the Wine server on the same few
+# processors and narrows the spread.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/env.sh"
@@ -27,16 +30,41 @@ rm -rf "$folder/Log"
 code=$(sed -n '/^\[Launch\]/,/^\[/s/^AccessCode=\(.*\)\r\{0,1\}$/\1/p' "$folder/config.ini" | head -n 1)
 code="${code:-bellwort7quinceyam}"
 cp "$bin/bench_minimal_present.exe" "$folder/"
-echo "== bench_first_frame: the game, then the minimal presenting program"
+stats() {  # min median max of the numbers on stdin
+  sort -g | awk '{v[NR] = $1} END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'
+}
+
+# One start of the game (no argument) or of the minimal program (minimal): "first frame ms" and,
+# for the game, "data files ms".
+first_frame() {
+  wine "$bin/bench_first_frame.exe" "$(winepath -w "$folder")" "$code" 1 "$@" |
+    awk '/^first frame min/ { frame = $10 }
+         /^median of 1:/ { gsub(/,/, ""); data = $12 }
+         END { if (frame != "") print frame, (data == "" ? "-" : data) }'
+}
+
+echo "== bench_first_frame: the game and the minimal presenting program in turn ($pairs pairs)"
 starts="$(mktemp)"
-wine "$bin/bench_first_frame.exe" "$(winepath -w "$folder")" "$code" "$pairs" | tee "$starts" ||
-  status=1
-wine "$bin/bench_first_frame.exe" "$(winepath -w "$folder")" "$code" "$pairs" minimal |
-  tee -a "$starts" || status=1
-# The two "min / median / max" lines: the game's first, the minimal program's second.
-awk '/^first frame min/ { median[++n] = $(NF - 3) }
-     END { if (n == 2 && median[2] > 0)
-             printf "start ratio game/minimal (medians): %.2f\n", median[1] / median[2] }' "$starts"
+for pair in $(seq 1 "$pairs"); do
+  game=($(first_frame))
+  minimal=($(first_frame minimal))
+  if [ -z "${game[0]:-}" ] || [ -z "${minimal[0]:-}" ]; then
+    echo "pair $pair: a start did not reach its first frame"
+    status=1
+    continue
+  fi
+  echo "pair $pair: game ${game[0]} ms (Data files ${game[1]} ms) | minimal ${minimal[0]} ms"
+  echo "${game[0]} ${minimal[0]} ${game[1]}" >>"$starts"
+done
+if [ -s "$starts" ]; then
+  echo "first frame, game ms:          $(awk '{print $1}' "$starts" | stats) (goal < 1000)"
+  echo "first frame, minimal ms:       $(awk '{print $2}' "$starts" | stats)"
+  echo "reading all Data files ms:     $(awk '{print $3}' "$starts" | stats)"
+  echo "start ratio game/minimal, per pair: $(awk '{ printf "%.2f\n", $1 / $2 }' "$starts" | stats)"
+  gm=$(awk '{print $1}' "$starts" | stats | awk '{print $3}')
+  mm=$(awk '{print $2}' "$starts" | stats | awk '{print $3}')
+  awk -v g="$gm" -v m="$mm" 'BEGIN { printf "start ratio game/minimal (medians): %.2f (goal: at most 2)\n", g / m }'
+fi
 rm -f "$starts"
 
 # "cpu_ticks minor_faults" of a process (its own threads; fields 14, 15 and 10 of stat).
@@ -55,10 +83,6 @@ measure() {
   awk -v c0="${a[0]}" -v c1="${b[0]}" -v f0="${a[1]}" -v f1="${b[1]}" -v t="$ticks" \
       -v s="$seconds" -v fps="$fps" -v rss="$rss" \
       'BEGIN { printf "%.2f %.2f %d\n", (c1 - c0) / t / s * 100, (f1 - f0) / (s * fps), rss }'
-}
-
-stats() {  # min median max of the numbers on stdin
-  sort -g | awk '{v[NR] = $1} END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'
 }
 
 echo "== bench_cursor_latency"

@@ -5,6 +5,7 @@
 
 #include "shell/RunGame.h"
 #include "shell/SkinBitmap.h"
+#include "shell/SkinRegion.h"
 
 namespace {
 
@@ -18,16 +19,6 @@ SIZE BitmapSize(HBITMAP bitmap, SIZE fallback) {
   BITMAP info{};
   if (bitmap == nullptr || GetObjectA(bitmap, sizeof info, &info) == 0) return fallback;
   return SIZE{info.bmWidth, info.bmHeight};
-}
-
-// The window owns the region once it is set; selecting it once into a window context makes
-// the first paint use the outline too.
-void CutOutline(HWND window, HRGN region) {
-  if (region == nullptr) return;
-  SetWindowRgn(window, region, TRUE);
-  HDC dc = GetWindowDC(window);
-  SelectClipRgn(dc, region);
-  ReleaseDC(window, dc);
 }
 
 void AddCaptionButtons(HWND window) {
@@ -61,7 +52,7 @@ POINT CentredPosition(int screenWidth, int screenHeight, int width, int height) 
 
 void BuildMainFrame(HWND window, COutlineRead& outlineRead) {
   const COutlineRead::Outline outline = outlineRead.Take();
-  CutOutline(window, outline.region);
+  SetWindowOutline(window, outline.region);
   const SIZE size = outline.loaded ? outline.size : SIZE{kFrameWidth, kFrameHeight};
   const POINT at = CentredPosition(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                                    size.cx, size.cy);

@@ -107,3 +107,11 @@ HRGN CreateRegionFromBitmap(HBITMAP bitmap, COLORREF key, COLORREF tolerance) {
   DeleteDC(dc);
   return region;
 }
+
+void SetWindowOutline(HWND window, HRGN region) {
+  if (region == nullptr) return;
+  SetWindowRgn(window, region, TRUE);
+  HDC dc = GetWindowDC(window);
+  SelectClipRgn(dc, region);
+  ReleaseDC(window, dc);
+}
