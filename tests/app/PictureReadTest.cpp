@@ -9,6 +9,7 @@
 
 #include "app/PictureRead.h"
 #include "sdk/IBitmap.h"
+#include "tests/support/ScratchFile.h"
 
 namespace {
 
@@ -38,28 +39,7 @@ class NotingBitmap final : public IBitmap {
   std::string bytes;
 };
 
-// A scratch file of the given bytes in the working folder, deleted again.
-class ScratchFile {
- public:
-  ScratchFile(const char* name, const std::string& bytes) : m_Name(name) {
-    HANDLE file = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    m_Made = file != INVALID_HANDLE_VALUE &&
-             (bytes.empty() || (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
-                                          &written, nullptr) &&
-                                written == bytes.size()));
-    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-  }
-  ~ScratchFile() { DeleteFileA(m_Name); }
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
-  bool Made() const { return m_Made; }
-
- private:
-  const char* m_Name;
-  bool m_Made = false;
-};
+using testsupport::ScratchFile;
 
 TEST(PictureRead, EachKindOfFileGivesItsOutcomeAndTheBitmapItsOwner) {
   struct Case {

@@ -10,36 +10,11 @@
 #include <vector>
 
 #include "platform/WholeFile.h"
+#include "tests/support/ScratchFile.h"
 
 namespace {
 
-// A scratch file of the given bytes, grown (sparse) to size when size is larger; deleted again.
-class ScratchFile {
- public:
-  ScratchFile(const char* name, const std::string& bytes, uint64_t size) : m_Name(name) {
-    HANDLE file = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return;
-    DWORD written = 0;
-    m_Made = bytes.empty() ||
-             (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-              written == bytes.size());
-    if (size > bytes.size()) {
-      LARGE_INTEGER end{};
-      end.QuadPart = static_cast<LONGLONG>(size);
-      m_Made = m_Made && SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
-    }
-    CloseHandle(file);
-  }
-  ~ScratchFile() { DeleteFileA(m_Name); }
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
-  bool Made() const { return m_Made; }
-
- private:
-  const char* m_Name;
-  bool m_Made = false;
-};
+using testsupport::ScratchFile;
 
 TEST(WholeFile, ReadsTheBytesOfAFileAsTheyAre) {
   const std::string bytes("BM\0\x01\xFFtail", 9);
