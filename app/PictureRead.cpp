@@ -9,11 +9,7 @@ CPictureRead::CPictureRead(IBitmap* bitmap, const char* path)
     : m_Bitmap(bitmap), m_Path(path), m_Reading([this] { Read(); }) {}
 
 CPictureRead::~CPictureRead() {
-  try {
-    m_Reading.Join();
-  } catch (...) {
-    // Ending without taking the result: what the reading threw goes with it.
-  }
+  m_Reading.Abandon();
   if (m_Bitmap != nullptr) m_Bitmap->Release();
 }
 

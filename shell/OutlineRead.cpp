@@ -11,11 +11,7 @@ COutlineRead::COutlineRead(HINSTANCE module, int bitmapId, COLORREF key, COLORRE
       m_Reading([this] { Read(); }) {}
 
 COutlineRead::~COutlineRead() {
-  try {
-    m_Reading.Join();
-  } catch (...) {
-    // Ending without taking the outline: what the helper threw goes with it.
-  }
+  m_Reading.Abandon();
   if (m_Outline.region != nullptr) DeleteObject(m_Outline.region);
 }
 
