@@ -15,6 +15,26 @@ HINSTANCE WindowModule(HWND window) {
 
 HBITMAP LoadFrameBitmap(HWND window, int id) { return LoadSkinBitmap(WindowModule(window), id); }
 
+// The frame picture, kept from BuildMainFrame for the life of the process, so that a paint only
+// copies it.
+class CKeptPicture {
+ public:
+  ~CKeptPicture() { Keep(nullptr); }
+  void Keep(HBITMAP bitmap) {
+    if (m_Bitmap != nullptr) DeleteObject(m_Bitmap);
+    m_Bitmap = bitmap;
+  }
+  HBITMAP Get() const { return m_Bitmap; }
+
+ private:
+  HBITMAP m_Bitmap = nullptr;
+};
+
+CKeptPicture& FramePicture() {
+  static CKeptPicture picture;
+  return picture;
+}
+
 SIZE BitmapSize(HBITMAP bitmap, SIZE fallback) {
   BITMAP info{};
   if (bitmap == nullptr || GetObjectA(bitmap, sizeof info, &info) == 0) return fallback;
@@ -50,7 +70,8 @@ POINT CentredPosition(int screenWidth, int screenHeight, int width, int height) 
   return POINT{std::max(0, (screenWidth - width) / 2), std::max(0, (screenHeight - height) / 2)};
 }
 
-void BuildMainFrame(HWND window, COutlineRead& outlineRead) {
+void BuildMainFrame(HWND window, COutlineRead& outlineRead, CSkinBitmapRead& pictureRead) {
+  FramePicture().Keep(pictureRead.Take());
   const COutlineRead::Outline outline = outlineRead.Take();
   SetWindowOutline(window, outline.region);
   const SIZE size = outline.loaded ? outline.size : SIZE{kFrameWidth, kFrameHeight};
@@ -87,11 +108,13 @@ void PaintMainFrame(HWND window) {
   HRGN inner = CreateRectRgnIndirect(&client);
   CombineRgn(clip, clip, inner, RGN_DIFF);
   SelectClipRgn(dc, clip);
-  HBITMAP picture = LoadFrameBitmap(window, kFrameBitmapId);
-  DrawBitmap(dc, 0, 0, picture);
+  // Loaded here only when no picture was kept (a paint before the frame was built).
+  HBITMAP loaded = FramePicture().Get() == nullptr ? LoadFrameBitmap(window, kFrameBitmapId)
+                                                   : nullptr;
+  DrawBitmap(dc, 0, 0, loaded != nullptr ? loaded : FramePicture().Get());
   TheCaptionButtons().DrawAll(dc);
   SelectClipRgn(dc, nullptr);
-  if (picture != nullptr) DeleteObject(picture);
+  if (loaded != nullptr) DeleteObject(loaded);
   DeleteObject(inner);
   DeleteObject(clip);
   ReleaseDC(window, dc);

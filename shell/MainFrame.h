@@ -6,6 +6,7 @@
 
 #include "shell/CaptionButtons.h"
 #include "shell/OutlineRead.h"
+#include "shell/SkinBitmapRead.h"
 
 constexpr int kFrameBitmapId = 231;
 constexpr int kOutlineBitmapId = 232;
@@ -41,12 +42,13 @@ class CCaptionCommandSender final : public ICaptionButtonListener {
   HWND m_Window;
 };
 
-// Called once by RunGame with the read of outline bitmap 232 (kOutlineKey, kOutlineTolerance)
-// it started: cuts the window's outline, centres it on the screen (clamped at 0) with the
-// outline's size, and attaches the caption buttons with their command sender.
-void BuildMainFrame(HWND window, COutlineRead& outlineRead);
-// Called by the window procedure on WM_NCPAINT: paints the frame picture around the client
-// area and the caption buttons.
+// Called once by RunGame with the reads it started of outline bitmap 232 (kOutlineKey,
+// kOutlineTolerance) and of frame picture 231: keeps the picture for the frame's paints, cuts
+// the window's outline, centres it on the screen (clamped at 0) with the outline's size, and
+// attaches the caption buttons with their command sender.
+void BuildMainFrame(HWND window, COutlineRead& outlineRead, CSkinBitmapRead& pictureRead);
+// Called by the window procedure on WM_NCPAINT: paints the frame picture (the kept one, or 231
+// loaded for this paint when none is kept) around the client area and the caption buttons.
 void PaintMainFrame(HWND window);
 // The top-left position that centres a width x height window on a screen, each axis clamped
 // at 0.

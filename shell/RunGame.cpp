@@ -83,9 +83,10 @@ void BuildTitleText(const char* iniPath, char* out, size_t size) {
 }
 
 int RunGame(HINSTANCE instance, HINSTANCE, LPSTR, int, IGameApp& app, CloseGameFn closeGame) {
-  // The outline is cut beside the library load and the window's creation, and taken once the
-  // window is there.
+  // The outline is cut, and the frame picture loaded, beside the library load and the window's
+  // creation; both are taken once the window is there.
   COutlineRead outline(instance, kOutlineBitmapId, kOutlineKey, kOutlineTolerance);
+  CSkinBitmapRead framePicture(instance, kFrameBitmapId);
   LoadLibraryA("RICHED32.DLL");
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   char caption[256] = {};
@@ -98,7 +99,7 @@ int RunGame(HINSTANCE instance, HINSTANCE, LPSTR, int, IGameApp& app, CloseGameF
                                 nullptr, instance, nullptr);
   if (window == nullptr) return 0;
   MakeFrameless(window);
-  BuildMainFrame(window, outline);
+  BuildMainFrame(window, outline, framePicture);
   OpenTraceLog(instance, window);
 
   if (app.InitGame(instance, window, nullptr, LaunchTrace().GetService(), 0, 0) == 0) {

@@ -1,6 +1,7 @@
 // The skins' bitmaps as 32-bit top-down DIB sections: packed DIBs of each form copied pixel for
 // pixel or refused, and the shipped program's frame bitmaps with the pixels, and the outline
-// with the region, that LoadBitmapA's bitmaps give; the outline also as read beside the start.
+// with the region, that LoadBitmapA's bitmaps give; the outline and the frame picture also as
+// read beside the start, and the frame painted from the picture kept when it was built.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -10,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "shell/CaptionButtons.h"
+#include "shell/MainFrame.h"
 #include "shell/OutlineRead.h"
+#include "shell/RunGame.h"
 #include "shell/SkinBitmap.h"
+#include "shell/SkinBitmapRead.h"
 #include "tests/shell/BitmapPixels.h"
 #include "shell/SkinRegion.h"
 
@@ -192,6 +197,77 @@ TEST_F(ShippedSkinBitmaps, AnOutlineReadBesideTheStartIsTheOneCutInPlace) {
   const COutlineRead::Outline none = missing.Take();
   EXPECT_EQ(none.region, nullptr);
   EXPECT_FALSE(none.loaded);
+}
+
+// A bitmap read on a helper thread holds the pixels of the one loaded in place; a missing one
+// is null, and a read never taken ends without its bitmap reaching anyone.
+TEST_F(ShippedSkinBitmaps, ABitmapReadBesideTheStartIsTheOneLoadedInPlace) {
+  HBITMAP inPlace = LoadSkinBitmap(m_Game, 231);
+  CSkinBitmapRead read(m_Game, 231);
+  HBITMAP taken = read.Take();
+  ASSERT_NE(taken, nullptr);
+  EXPECT_FALSE(SectionPixels(taken).empty());
+  EXPECT_TRUE(SectionPixels(taken) == SectionPixels(inPlace));
+  DeleteObject(taken);
+  DeleteObject(inPlace);
+
+  CSkinBitmapRead missing(m_Game, 230);
+  EXPECT_EQ(missing.Take(), nullptr);
+  { CSkinBitmapRead untaken(m_Game, 231); }
+}
+
+// The skin's client area, as the game's window procedure makes it; the frame is left to the
+// test.
+LRESULT CALLBACK SkinnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCALCSIZE) {
+    RECT* proposed = reinterpret_cast<RECT*>(lParam);
+    proposed->left += kFrameLeft;
+    proposed->top += kFrameTop;
+    proposed->right -= kFrameRight;
+    proposed->bottom -= kFrameBottom;
+    return 0;
+  }
+  if (message == WM_NCPAINT) return 0;
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// The test's own program has no bitmap 231: what the border shows is the shipped game's
+// picture, read beside the start and kept when the frame was built.
+TEST_F(ShippedSkinBitmaps, TheFrameIsPaintedFromThePictureKeptWhenItWasBuilt) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = SkinnedWindowProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  windowClass.lpszClassName = "KeptFramePicture";
+  ASSERT_NE(RegisterClassA(&windowClass), 0);
+  HWND window = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, kFrameWidth,
+                                kFrameHeight, nullptr, nullptr, windowClass.hInstance, nullptr);
+  ASSERT_NE(window, nullptr);
+  COutlineRead outline(m_Game, kOutlineBitmapId, kOutlineKey, kOutlineTolerance);
+  CSkinBitmapRead picture(m_Game, kFrameBitmapId);
+  BuildMainFrame(window, outline, picture);
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  UpdateWindow(window);
+  PaintMainFrame(window);
+
+  HBITMAP expected = LoadSkinBitmap(m_Game, kFrameBitmapId);
+  HDC memory = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(memory, expected);
+  HDC painted = GetWindowDC(window);
+  // One point in each border, clear of the outline's cut corners and the caption buttons.
+  const POINT points[] = {{20, 300}, {400, 30}, {400, 660}, {870, 300}};
+  for (const POINT& at : points) {
+    const COLORREF want = GetPixel(memory, at.x, at.y);
+    EXPECT_NE(want, RGB(0, 0, 0)) << at.x << "," << at.y;  // the black of no paint cannot pass
+    EXPECT_EQ(GetPixel(painted, at.x, at.y), want) << at.x << "," << at.y;
+  }
+  ReleaseDC(window, painted);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  DeleteObject(expected);
+  TheCaptionButtons().Clear();
+  DestroyWindow(window);
+  UnregisterClassA(windowClass.lpszClassName, windowClass.hInstance);
 }
 
 TEST_F(ShippedSkinBitmaps, CutTheSameOutlineAsLoadBitmapsBitmap) {
