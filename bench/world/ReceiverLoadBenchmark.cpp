@@ -285,7 +285,9 @@ void BM_Receivers(benchmark::State& state) {
 // neither side always follows the other), timed apart; the iteration's time is the recorded
 // pass's. The ratio of each pair (plain time / recorded time, the recorded throughput as a
 // share of the plain one) is kept; the pairs' min, median and max are the counters, so that a
-// change of the machine's load during the run touches both sides alike.
+// change of the machine's load during the run touches both sides alike. Beside them the ratio
+// of the fastest plain pass to the fastest recorded one: the passes least disturbed by the
+// machine.
 void BM_ReceiversRecorded(benchmark::State& state) {
   World& world = TheWorld();
   const uint64_t before = g_AllocatedBytes;
@@ -293,6 +295,7 @@ void BM_ReceiversRecorded(benchmark::State& state) {
   const uint64_t ringBytes = g_AllocatedBytes - before;
   bool exact = DeliverPass(world, true);  // fills the ring: every pair then drops as it records
   std::vector<double> ratios;
+  double fastestPlain = 0, fastestRecorded = 0;
   uint64_t allocations = 0;
   for (auto _ : state) {
     const bool recordedFirst = ratios.size() % 2 == 1;
@@ -304,6 +307,8 @@ void BM_ReceiversRecorded(benchmark::State& state) {
     if (recordedFirst) plain = SecondsOfPass(world, false, exact);
     state.SetIterationTime(recorded);
     ratios.push_back(plain / recorded);
+    if (fastestPlain == 0 || plain < fastestPlain) fastestPlain = plain;
+    if (fastestRecorded == 0 || recorded < fastestRecorded) fastestRecorded = recorded;
   }
   if (!exact) state.SkipWithError("messages lost or refused without their line");
   if (world.recorder.Flight().View().messages == 0) state.SkipWithError("nothing recorded");
@@ -315,6 +320,7 @@ void BM_ReceiversRecorded(benchmark::State& state) {
   state.counters["ratio_min"] = ratios.front();
   state.counters["ratio_median"] = ratios[ratios.size() / 2];
   state.counters["ratio_max"] = ratios.back();
+  state.counters["ratio_fastest"] = fastestPlain / fastestRecorded;
 }
 
 std::vector<uint64_t> LookupOrder() {
@@ -364,7 +370,8 @@ class RateReporter : public benchmark::ConsoleReporter {
         const int kb = std::atoi(name.c_str() + std::strlen("BM_ReceiversRecorded/"));
         recorded.push_back({kb, run.counters.at("allocs_per_msg"),
                             run.counters.at("ring_bytes"), run.counters.at("ratio_min"),
-                            run.counters.at("ratio_median"), run.counters.at("ratio_max")});
+                            run.counters.at("ratio_median"), run.counters.at("ratio_max"),
+                            run.counters.at("ratio_fastest")});
       } else if (name.rfind("BM_Receivers", 0) == 0) {
         receiverSeconds = seconds;
         plainAllocations = run.counters.at("allocs_per_msg");
@@ -377,6 +384,7 @@ class RateReporter : public benchmark::ConsoleReporter {
     int ringKB;
     double allocations, ringBytes;
     double ratioMin, ratioMedian, ratioMax;  // over the pairs of passes
+    double ratioFastest;                      // the fastest plain pass / the fastest recorded
   };
   double receiverSeconds = 0, registrySeconds = 0, mapSeconds = 0;
   double plainAllocations = 0;
@@ -398,10 +406,11 @@ int main(int argc, char** argv) {
                 kMessages);
   for (const RateReporter::Recorded& r : reporter.recorded)
     std::printf("recorded (ring %d KB) / plain receivers' throughput over %d pairs of passes: "
-                "min %.3f, median %.3f, max %.3f (goal: at least 0.95); allocations a message: "
-                "%.4f recorded, %.4f plain (goal: none added); ring: %.0f bytes taken for %d KB "
-                "(goal: exactly)\n",
-                r.ringKB, kPairs, r.ratioMin, r.ratioMedian, r.ratioMax, r.allocations,
+                "min %.3f, median %.3f, max %.3f, fastest passes %.3f (goal: at least 0.95); "
+                "allocations a message: %.4f recorded, %.4f plain (goal: none added); ring: %.0f "
+                "bytes taken for %d KB (goal: exactly)\n",
+                r.ringKB, kPairs, r.ratioMin, r.ratioMedian, r.ratioMax, r.ratioFastest,
+                r.allocations,
                 reporter.plainAllocations, r.ringBytes, r.ringKB);
   if (reporter.mapSeconds > 0)
     std::printf("registry Find / std::unordered_map find = %.2f (%.1f ns vs %.1f ns a lookup)\n",
