@@ -6,9 +6,11 @@
 # faults of the Wine process from /proc, working set), in pairs under the same prefix; and the
 # time from a mouse move to the presented cursor with the cursor thread's moves off and on
 # ([Option] SmoothCursor). Expects the Windows build (scripts/build.sh win); the programs run in
-# a private copy of build/dist. ZO_BENCH_PAIRS (default 5) sets the number of pairs (starts of
-# the game and the minimal program in turn, and frame-loop pairs), ZO_BENCH_SECONDS (default 20)
-# the seconds of steady state sampled. On a machine shared with other work, running the whole
+# a private copy of build/dist. ZO_BENCH_START_PAIRS (default 15) sets the number of start pairs
+# (one start of the game and one of the minimal program in turn: a start's time varies by a
+# fifth from one to the next on a busy machine, so the medians need many), ZO_BENCH_PAIRS
+# (default 5) the number of frame-loop pairs, ZO_BENCH_SECONDS (default 20) the seconds of steady
+# state sampled. On a machine shared with other work, running the whole
 # script under `taskset -c 4-7` (say) keeps both programs and the Wine server on the same few
 # processors and narrows the spread.
 set -uo pipefail
@@ -17,6 +19,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 zo_wine_up
 trap zo_wine_down EXIT
 bin="$root/build/bench-game"
+start_pairs="${ZO_BENCH_START_PAIRS:-15}"
 pairs="${ZO_BENCH_PAIRS:-5}"
 seconds="${ZO_BENCH_SECONDS:-20}"
 warmup=5
@@ -43,9 +46,9 @@ first_frame() {
          END { if (frame != "") print frame, (data == "" ? "-" : data) }'
 }
 
-echo "== bench_first_frame: the game and the minimal presenting program in turn ($pairs pairs)"
+echo "== bench_first_frame: the game and the minimal presenting program in turn ($start_pairs pairs)"
 starts="$(mktemp)"
-for pair in $(seq 1 "$pairs"); do
+for pair in $(seq 1 "$start_pairs"); do
   game=($(first_frame))
   minimal=($(first_frame minimal))
   if [ -z "${game[0]:-}" ] || [ -z "${minimal[0]:-}" ]; then
