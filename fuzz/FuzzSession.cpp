@@ -2,7 +2,6 @@
 // block of exactly its size (a read past a body is an AddressSanitizer report).
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "fuzz/WorldUnderFuzz.h"
 

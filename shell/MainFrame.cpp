@@ -108,13 +108,9 @@ void PaintMainFrame(HWND window) {
   HRGN inner = CreateRectRgnIndirect(&client);
   CombineRgn(clip, clip, inner, RGN_DIFF);
   SelectClipRgn(dc, clip);
-  // Loaded here only when no picture was kept (a paint before the frame was built).
-  HBITMAP loaded = FramePicture().Get() == nullptr ? LoadFrameBitmap(window, kFrameBitmapId)
-                                                   : nullptr;
-  DrawBitmap(dc, 0, 0, loaded != nullptr ? loaded : FramePicture().Get());
+  DrawBitmap(dc, 0, 0, FramePicture().Get());
   TheCaptionButtons().DrawAll(dc);
   SelectClipRgn(dc, nullptr);
-  if (loaded != nullptr) DeleteObject(loaded);
   DeleteObject(inner);
   DeleteObject(clip);
   ReleaseDC(window, dc);

@@ -47,8 +47,9 @@ class CCaptionCommandSender final : public ICaptionButtonListener {
 // the window's outline, centres it on the screen (clamped at 0) with the outline's size, and
 // attaches the caption buttons with their command sender.
 void BuildMainFrame(HWND window, COutlineRead& outlineRead, CSkinBitmapRead& pictureRead);
-// Called by the window procedure on WM_NCPAINT: paints the frame picture (the kept one, or 231
-// loaded for this paint when none is kept) around the client area and the caption buttons.
+// Called by the window procedure on WM_NCPAINT: paints the frame picture kept by BuildMainFrame
+// (nothing without one: the window is shown only once its frame is built) around the client
+// area and the caption buttons.
 void PaintMainFrame(HWND window);
 // The top-left position that centres a width x height window on a screen, each axis clamped
 // at 0.

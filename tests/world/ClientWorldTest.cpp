@@ -237,11 +237,22 @@ TEST_F(RecordingWorld, RecordWritesEveryMessageTheReceiversWereGivenAndTheRingKe
   EXPECT_EQ(contents.messages, 4u);
 }
 
-TEST_F(RecordingWorld, FlightKBZeroKeepsNoRingAndTheWorldGoesOn) {
-  WorldFolder folder("record-no-ring");
+// A FlightKB that keeps no ring: 0 turns it off; 4 GB and 1 KB is beyond the largest ring (in 32
+// bits its bytes would wrap round to 1 KB). Either way the world goes on without one.
+struct NoRingCase {
+  const char* folder;
+  const char* flightKB;
+};
+
+class RecordingWorldWithoutRing : public RecordingWorld,
+                                  public ::testing::WithParamInterface<NoRingCase> {};
+
+TEST_P(RecordingWorldWithoutRing, KeepsNoRingAndTheWorldGoesOn) {
+  WorldFolder folder(GetParam().folder);
   CSessionWriter session;
   session.Frame(5, 2, 0, Context(11, 12, 3, 50, 60, 1, "Gate"));
-  Play(folder, session, "[Session]\r\nFile=rec.zos\r\nFlightKB=0\r\n");
+  Play(folder, session,
+       std::string("[Session]\r\nFile=rec.zos\r\nFlightKB=") + GetParam().flightKB + "\r\n");
   EXPECT_EQ(world.Things().Count(), 1u);
   EXPECT_EQ(world.Recorder().Flight().Capacity(), 0u);
   EXPECT_EQ(world.Recorder().Flight().View().messages, 0u);
@@ -249,15 +260,9 @@ TEST_F(RecordingWorld, FlightKBZeroKeepsNoRingAndTheWorldGoesOn) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(RecordingWorld, AFlightKBBeyondTheLargestRingKeepsNoRing) {
-  WorldFolder folder("record-huge-ring");
-  CSessionWriter session;
-  session.Frame(5, 2, 0, Context(11, 12, 3, 50, 60, 1, "Gate"));
-  // 4 GB and 1 KB: in 32 bits the bytes would wrap round to 1 KB.
-  Play(folder, session, "[Session]\r\nFile=rec.zos\r\nFlightKB=4194305\r\n");
-  EXPECT_EQ(world.Things().Count(), 1u);
-  EXPECT_EQ(world.Recorder().Flight().Capacity(), 0u);
-}
+INSTANTIATE_TEST_SUITE_P(FlightKB, RecordingWorldWithoutRing,
+                         ::testing::Values(NoRingCase{"record-no-ring", "0"},
+                                           NoRingCase{"record-huge-ring", "4194305"}));
 
 TEST_F(RecordingWorld, WithoutALogFolderTheRecordingStopsWithOneLineAndTheWorldGoesOn) {
   WorldFolder folder("record-no-log");
