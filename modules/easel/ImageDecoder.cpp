@@ -88,6 +88,23 @@ bool PngChunksFit(const uint8_t* bytes, uint32_t size) {
   return true;  // cut short between chunks: the decoder finds the missing end itself
 }
 
+// The file can hold the pixels its header claims, by the fewest bytes a pixel takes in its
+// format: a 1-bit row for BMP, a 2-byte run of 128 pixels for run-length TGA, a byte otherwise,
+// and for PNG a 1-bit pixel behind deflate's largest ratio (1032 : 1). The decoder fills a
+// picture that its data cannot cover with zeros before the shortage shows, so a truncated file
+// of a few kilobytes claiming millions of pixels would cost as much as decoding them.
+bool FileCanHoldPixels(const uint8_t* bytes, uint32_t size, int64_t pixels) {
+  static const uint8_t kPngStart[4] = {0x89, 'P', 'N', 'G'};
+  int64_t pixelsPerByte = 1;
+  if (size >= 4 && std::memcmp(bytes, kPngStart, sizeof kPngStart) == 0)
+    pixelsPerByte = int64_t{8} * 1032;
+  else if (size >= 2 && bytes[0] == 'B' && bytes[1] == 'M')
+    pixelsPerByte = 8;
+  else if (size >= 3 && (bytes[2] & 8) != 0)  // TGA image types 9 to 11: run-length
+    pixelsPerByte = 64;
+  return pixels <= int64_t{size} * pixelsPerByte;
+}
+
 }  // namespace
 
 bool DecodeImage(const void* data, uint32_t size, DecodedImage& image) {
@@ -98,7 +115,9 @@ bool DecodeImage(const void* data, uint32_t size, DecodedImage& image) {
   FileImageReader header{bytes, size};
   if (stbi_info_from_callbacks(&kCallbacks, &header, &width, &height, &channels) == 0)
     return false;
-  if (width <= 0 || height <= 0 || int64_t{width} * height > kMaxImagePixels) return false;
+  if (width <= 0 || height <= 0 || int64_t{width} * height > kMaxImagePixels ||
+      !FileCanHoldPixels(bytes, size, int64_t{width} * height))
+    return false;
 
   FileImageReader reader{bytes, size};
   stbi_uc* rgba =

@@ -83,6 +83,48 @@ Bytes TgaRle24(int32_t width, int32_t height, const std::vector<Rgba>& rowColour
   return out;
 }
 
+// A run-length 8-bit grey TGA (image type 11) as tightly packed as the format allows: each row
+// of width pixels (a multiple of 128) in runs of 128, of grey rowGrey[y] and rowGrey[y] + 16
+// in turn; rows from the top.
+Bytes TgaRleGrey(int32_t width, int32_t height, const std::vector<uint8_t>& rowGrey) {
+  Bytes out{0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  Put16(out, width);
+  Put16(out, height);
+  out.push_back(8);
+  out.push_back(0x20);
+  for (int32_t y = 0; y < height; ++y)
+    for (int32_t run = 0; run < width / 128; ++run)
+      out.insert(out.end(), {0xFF, static_cast<uint8_t>(rowGrey[y] + 16 * (run % 2))});
+  return out;
+}
+
+// A 1-bit BMP of width (a multiple of 32) x height pixels, bottom-up, colour 1 where set(x, y).
+template <class Set>
+Bytes Bmp1(int32_t width, int32_t height, Rgba colour0, Rgba colour1, Set set) {
+  const uint32_t stride = static_cast<uint32_t>(width) / 8;
+  Bytes out{'B', 'M'};
+  Put32(out, 62 + stride * height);
+  Put32(out, 0);
+  Put32(out, 62);
+  Put32(out, 40);
+  Put32(out, width);
+  Put32(out, height);
+  Put16(out, 1);
+  Put16(out, 1);
+  for (int i = 0; i < 6; ++i) Put32(out, 0);
+  for (const Rgba& c : {colour0, colour1}) out.insert(out.end(), {c.b, c.g, c.r, 0});
+  for (int32_t y = height - 1; y >= 0; --y)
+    for (int32_t x = 0; x < width; x += 8) {
+      uint8_t bits = 0;
+      for (int32_t i = 0; i < 8; ++i)
+        if (set(x + i, y)) bits |= static_cast<uint8_t>(0x80 >> i);
+      out.push_back(bits);
+    }
+  return out;
+}
+
+Colour565 Grey565(uint8_t g) { return static_cast<Colour565>((g >> 3) << 11 | (g >> 2) << 5 | g >> 3); }
+
 // A 2 x 2 RGBA PNG: (255, 128, 7, 255), (8, 252, 16, 0) / (15, 3, 250, 200), (96, 64, 32, 127).
 const Bytes kPng = {
     0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44,
@@ -149,6 +191,36 @@ TEST(EaselImageFile, DecodesBmpTgaAndPngExactly) {
   EXPECT_EQ(pixels, (std::vector<Colour565>{0x083F, 0x083F, 0xF841, 0xF841, 0x07E0, 0x07E0}));
 }
 
+// Files whose pixels take the fewest bytes their formats allow decode whole: a file is refused
+// for being too short for its pixels only when no encoding could fit them.
+TEST(EaselImageFile, DecodesFilesPackedAsTightlyAsTheirFormatsAllow) {
+  const std::vector<uint8_t> greys = {40, 90, 140, 200};
+  BitmapPtr grey = NewBitmap();
+  int32_t result = 0;
+  std::vector<Colour565> pixels = Load(grey.get(), TgaRleGrey(512, 4, greys), &result);
+  EXPECT_NE(result, 0);
+  ASSERT_EQ(grey->GetWidth(), 512);
+  ASSERT_EQ(grey->GetHeight(), 4);
+  std::vector<Colour565> expected;
+  for (int32_t y = 0; y < 4; ++y)
+    for (int32_t x = 0; x < 512; ++x)
+      expected.push_back(Grey565(static_cast<uint8_t>(greys[y] + 16 * ((x / 128) % 2))));
+  EXPECT_EQ(pixels, expected);
+
+  const Rgba colour0{10, 200, 30, 0}, colour1{250, 40, 120, 0};
+  auto set = [](int32_t x, int32_t y) { return (x + 2 * y) % 3 == 0; };
+  BitmapPtr bits = NewBitmap();
+  pixels = Load(bits.get(), Bmp1(256, 16, colour0, colour1, set), &result);
+  EXPECT_NE(result, 0);
+  ASSERT_EQ(bits->GetWidth(), 256);
+  ASSERT_EQ(bits->GetHeight(), 16);
+  const Colour565 c0 = (1 << 11) | (50 << 5) | 3, c1 = (31 << 11) | (10 << 5) | 15;
+  expected.clear();
+  for (int32_t y = 0; y < 16; ++y)
+    for (int32_t x = 0; x < 256; ++x) expected.push_back(set(x, y) ? c1 : c0);
+  EXPECT_EQ(pixels, expected);
+}
+
 // An image that fails leaves the bitmap as it was: size and pixels.
 TEST(EaselImageFile, RefusesDamagedAndOversizedFiles) {
   const Bytes bmp = Bmp24(3, 2, kSix);
@@ -161,6 +233,8 @@ TEST(EaselImageFile, RefusesDamagedAndOversizedFiles) {
   hugeTga[12] = hugeTga[13] = hugeTga[14] = hugeTga[15] = 0xFF;
   Bytes bigBmp = bmp;  // 4000 x 4000 pixels allowed, but the data is missing
   bigBmp[18] = 0xA0, bigBmp[19] = 0x0F, bigBmp[22] = 0xA0, bigBmp[23] = 0x0F;
+  Bytes hugeRle = rle;  // 4000 x 4000 pixels allowed, in a file of 26 bytes
+  hugeRle[12] = hugeRle[14] = 0xA0, hugeRle[13] = hugeRle[15] = 0x0F;
   Bytes garbage;
   for (int i = 0; i < 300; ++i) garbage.push_back(static_cast<uint8_t>(i * 37 + 11));
   const Bytes text{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
@@ -180,6 +254,7 @@ TEST(EaselImageFile, RefusesDamagedAndOversizedFiles) {
       {"huge BMP", hugeBmp},
       {"huge TGA", hugeTga},
       {"large BMP without data", bigBmp},
+      {"large run-length TGA without data", hugeRle},
       {"garbage", garbage},
       {"text", text},
       {"one byte", Bytes{'B'}},
