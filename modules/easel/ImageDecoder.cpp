@@ -70,22 +70,24 @@ Colour565 FromRgba(const stbi_uc* rgba) {
   return MakeColour565(rgba[0], rgba[1], rgba[2]);
 }
 
-// A PNG's chunks each fit in the file (or it is no PNG). The decoder reserves memory for a
-// data chunk by the length it claims, so a few bytes claiming gigabytes are refused first.
+// A PNG's chunks each fit in the file, check word included (or it is no PNG). The decoder
+// reserves memory for a data chunk by the length it claims as soon as it has read the length
+// and the type, so a few bytes claiming gigabytes are refused first.
 bool PngChunksFit(const uint8_t* bytes, uint32_t size) {
   static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (size < sizeof kSignature || std::memcmp(bytes, kSignature, sizeof kSignature) != 0)
     return true;
   uint32_t at = sizeof kSignature;
-  while (size - at >= 12) {
+  while (size - at >= 8) {  // a chunk's length and type
     const uint8_t* chunk = bytes + at;
     const uint32_t length = uint32_t{chunk[0]} << 24 | uint32_t{chunk[1]} << 16 |
                             uint32_t{chunk[2]} << 8 | chunk[3];
-    if (length > size - at - 12) return false;
+    const uint32_t after = size - at - 8;  // for its data and its check word
+    if (length > after || after - length < 4) return false;
     if (std::memcmp(chunk + 4, "IEND", 4) == 0) return true;
     at += 12 + length;
   }
-  return true;  // cut short between chunks: the decoder finds the missing end itself
+  return true;  // cut short before a chunk's type: the decoder finds the missing end itself
 }
 
 // The file can hold the pixels its header claims, by the fewest bytes a pixel takes in its

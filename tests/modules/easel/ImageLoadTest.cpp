@@ -235,6 +235,9 @@ TEST(EaselImageFile, RefusesDamagedAndOversizedFiles) {
   bigBmp[18] = 0xA0, bigBmp[19] = 0x0F, bigBmp[22] = 0xA0, bigBmp[23] = 0x0F;
   Bytes hugeRle = rle;  // 4000 x 4000 pixels allowed, in a file of 26 bytes
   hugeRle[12] = hugeRle[14] = 0xA0, hugeRle[13] = hugeRle[15] = 0x0F;
+  // kPng with its end chunk replaced by the length and type of a data chunk of 1.4 GB
+  Bytes pngClaimingGigabytes(kPng.begin(), kPng.end() - 12);
+  pngClaimingGigabytes.insert(pngClaimingGigabytes.end(), {0x54, 0, 0, 0, 'I', 'D', 'A', 'T'});
   Bytes garbage;
   for (int i = 0; i < 300; ++i) garbage.push_back(static_cast<uint8_t>(i * 37 + 11));
   const Bytes text{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
@@ -251,6 +254,8 @@ TEST(EaselImageFile, RefusesDamagedAndOversizedFiles) {
       {"run-length TGA cut", Bytes(rle.begin(), rle.end() - 2)},
       {"PNG without its end chunk", Bytes(kPng.begin(), kPng.end() - 12)},
       {"PNG cut in its data", Bytes(kPng.begin(), kPng.begin() + 60)},
+      {"PNG cut in its end chunk's check word", Bytes(kPng.begin(), kPng.end() - 1)},
+      {"PNG claiming a chunk of 1.4 GB", pngClaimingGigabytes},
       {"huge BMP", hugeBmp},
       {"huge TGA", hugeTga},
       {"large BMP without data", bigBmp},
