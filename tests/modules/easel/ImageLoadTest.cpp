@@ -28,19 +28,27 @@ void Put32(Bytes& out, uint32_t v) {
   Put16(out, v >> 16);
 }
 
-// A 24-bit bottom-up BMP of width x height pixels (rows padded to 4 bytes).
-Bytes Bmp24(int32_t width, int32_t height, const std::vector<Rgba>& pixels) {
-  const uint32_t stride = (width * 3 + 3) & ~3u;
+// The file and information headers of a bottom-up BMP whose pixels start after paletteBytes.
+Bytes BmpHeaders(int32_t width, int32_t height, uint16_t bits, uint32_t paletteBytes,
+                 uint32_t pixelBytes) {
+  const uint32_t pixelsAt = 54 + paletteBytes;
   Bytes out{'B', 'M'};
-  Put32(out, 54 + stride * height);
+  Put32(out, pixelsAt + pixelBytes);
   Put32(out, 0);
-  Put32(out, 54);
+  Put32(out, pixelsAt);
   Put32(out, 40);
   Put32(out, width);
   Put32(out, height);
   Put16(out, 1);
-  Put16(out, 24);
+  Put16(out, bits);
   for (int i = 0; i < 6; ++i) Put32(out, 0);
+  return out;
+}
+
+// A 24-bit bottom-up BMP of width x height pixels (rows padded to 4 bytes).
+Bytes Bmp24(int32_t width, int32_t height, const std::vector<Rgba>& pixels) {
+  const uint32_t stride = (width * 3 + 3) & ~3u;
+  Bytes out = BmpHeaders(width, height, 24, 0, stride * height);
   for (int32_t y = height - 1; y >= 0; --y) {
     for (int32_t x = 0; x < width; ++x) {
       const Rgba& p = pixels[static_cast<size_t>(y) * width + x];
@@ -51,13 +59,20 @@ Bytes Bmp24(int32_t width, int32_t height, const std::vector<Rgba>& pixels) {
   return out;
 }
 
-// An uncompressed 32-bit TGA with 8 alpha bits, rows from the top or from the bottom.
-Bytes Tga32(int32_t width, int32_t height, const std::vector<Rgba>& pixels, bool topDown) {
-  Bytes out{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+// The 18-byte header of a TGA without identification or colour map.
+Bytes TgaHeader(uint8_t imageType, int32_t width, int32_t height, uint8_t bits,
+                uint8_t descriptor) {
+  Bytes out{0, 0, imageType, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   Put16(out, width);
   Put16(out, height);
-  out.push_back(32);
-  out.push_back(topDown ? 0x28 : 0x08);
+  out.push_back(bits);
+  out.push_back(descriptor);
+  return out;
+}
+
+// An uncompressed 32-bit TGA with 8 alpha bits, rows from the top or from the bottom.
+Bytes Tga32(int32_t width, int32_t height, const std::vector<Rgba>& pixels, bool topDown) {
+  Bytes out = TgaHeader(2, width, height, 32, topDown ? 0x28 : 0x08);
   for (int32_t i = 0; i < height; ++i) {
     const int32_t y = topDown ? i : height - 1 - i;
     for (int32_t x = 0; x < width; ++x) {
@@ -70,11 +85,7 @@ Bytes Tga32(int32_t width, int32_t height, const std::vector<Rgba>& pixels, bool
 
 // A run-length TGA (24 bits) of one repeated pixel per row: packets of 1 + (header & 127).
 Bytes TgaRle24(int32_t width, int32_t height, const std::vector<Rgba>& rowColours) {
-  Bytes out{0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  Put16(out, width);
-  Put16(out, height);
-  out.push_back(24);
-  out.push_back(0x20);
+  Bytes out = TgaHeader(10, width, height, 24, 0x20);
   for (int32_t y = 0; y < height; ++y) {
     out.push_back(static_cast<uint8_t>(0x80 | (width - 1)));
     const Rgba& p = rowColours[y];
@@ -87,11 +98,7 @@ Bytes TgaRle24(int32_t width, int32_t height, const std::vector<Rgba>& rowColour
 // of width pixels (a multiple of 128) in runs of 128, of grey rowGrey[y] and rowGrey[y] + 16
 // in turn; rows from the top.
 Bytes TgaRleGrey(int32_t width, int32_t height, const std::vector<uint8_t>& rowGrey) {
-  Bytes out{0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  Put16(out, width);
-  Put16(out, height);
-  out.push_back(8);
-  out.push_back(0x20);
+  Bytes out = TgaHeader(11, width, height, 8, 0x20);
   for (int32_t y = 0; y < height; ++y)
     for (int32_t run = 0; run < width / 128; ++run)
       out.insert(out.end(), {0xFF, static_cast<uint8_t>(rowGrey[y] + 16 * (run % 2))});
@@ -102,16 +109,7 @@ Bytes TgaRleGrey(int32_t width, int32_t height, const std::vector<uint8_t>& rowG
 template <class Set>
 Bytes Bmp1(int32_t width, int32_t height, Rgba colour0, Rgba colour1, Set set) {
   const uint32_t stride = static_cast<uint32_t>(width) / 8;
-  Bytes out{'B', 'M'};
-  Put32(out, 62 + stride * height);
-  Put32(out, 0);
-  Put32(out, 62);
-  Put32(out, 40);
-  Put32(out, width);
-  Put32(out, height);
-  Put16(out, 1);
-  Put16(out, 1);
-  for (int i = 0; i < 6; ++i) Put32(out, 0);
+  Bytes out = BmpHeaders(width, height, 1, 8, stride * height);
   for (const Rgba& c : {colour0, colour1}) out.insert(out.end(), {c.b, c.g, c.r, 0});
   for (int32_t y = height - 1; y >= 0; --y)
     for (int32_t x = 0; x < width; x += 8) {
