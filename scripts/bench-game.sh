@@ -101,6 +101,15 @@ for pair in $(seq 1 "$pairs"); do
   (cd "$folder" && exec wine ZunoOrviaGame.exe -h "$code" >/dev/null 2>&1) &
   pid=$!
   game=$(measure "$pid")
+  idle=$(awk -v cpu="${game%% *}" 'BEGIN { print (cpu < 1) ? 1 : 0 }')
+  if [ "$idle" = 1 ]; then
+    # A game that stood still is no sample: what it showed and logged is kept instead.
+    kept="$root/build/bench-game-idle/pair_$pair"
+    rm -rf "$kept" && mkdir -p "$kept"
+    import -window root "$kept/screen.png" 2>/dev/null
+    cp -r "$folder/Log" "$kept/" 2>/dev/null
+    ps -eo pid,stat,rss,args | grep -i -E "zuno|mishap|bench_" | grep -v grep >"$kept/processes.txt"
+  fi
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   (cd "$folder" && exec wine bench_minimal_present.exe $((warmup + seconds + 2)) >/dev/null 2>&1) &
@@ -108,6 +117,11 @@ for pair in $(seq 1 "$pairs"); do
   minimal=$(measure "$pid")
   wait "$pid" 2>/dev/null
   echo "pair $pair: game $game | minimal $minimal (cpu %, faults/frame, rss KB)"
+  if [ "$idle" = 1 ]; then
+    echo "pair $pair: the game used no processor time; its screen, Log and processes are in $kept"
+    status=1
+    continue
+  fi
   echo "$game $minimal" >>"$results"
 done
 if [ -s "$results" ]; then
