@@ -70,14 +70,19 @@ Colour565 FromRgba(const stbi_uc* rgba) {
   return MakeColour565(rgba[0], rgba[1], rgba[2]);
 }
 
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool IsPng(const uint8_t* bytes, uint32_t size) {
+  return size >= sizeof kPngSignature &&
+         std::memcmp(bytes, kPngSignature, sizeof kPngSignature) == 0;
+}
+
 // A PNG's chunks each fit in the file, check word included (or it is no PNG). The decoder
 // reserves memory for a data chunk by the length it claims as soon as it has read the length
 // and the type, so a few bytes claiming gigabytes are refused first.
 bool PngChunksFit(const uint8_t* bytes, uint32_t size) {
-  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (size < sizeof kSignature || std::memcmp(bytes, kSignature, sizeof kSignature) != 0)
-    return true;
-  uint32_t at = sizeof kSignature;
+  if (!IsPng(bytes, size)) return true;
+  uint32_t at = sizeof kPngSignature;
   while (size - at >= 8) {  // a chunk's length and type
     const uint8_t* chunk = bytes + at;
     const uint32_t length = uint32_t{chunk[0]} << 24 | uint32_t{chunk[1]} << 16 |
@@ -96,9 +101,8 @@ bool PngChunksFit(const uint8_t* bytes, uint32_t size) {
 // picture that its data cannot cover with zeros before the shortage shows, so a truncated file
 // of a few kilobytes claiming millions of pixels would cost as much as decoding them.
 bool FileCanHoldPixels(const uint8_t* bytes, uint32_t size, int64_t pixels) {
-  static const uint8_t kPngStart[4] = {0x89, 'P', 'N', 'G'};
   int64_t pixelsPerByte = 1;
-  if (size >= 4 && std::memcmp(bytes, kPngStart, sizeof kPngStart) == 0)
+  if (IsPng(bytes, size))
     pixelsPerByte = int64_t{8} * 1032;
   else if (size >= 2 && bytes[0] == 'B' && bytes[1] == 'M')
     pixelsPerByte = 8;
