@@ -23,6 +23,14 @@ constexpr int kFrameLeft = 47;
 constexpr int kFrameTop = 43;
 constexpr int kFrameRight = 47;
 constexpr int kFrameBottom = 35;
+
+// The client area of a window placed at rect: rect less the frame's borders (WM_NCCALCSIZE).
+inline void ShrinkToFrameClient(RECT* rect) {
+  rect->left += kFrameLeft;
+  rect->top += kFrameTop;
+  rect->right -= kFrameRight;
+  rect->bottom -= kFrameBottom;
+}
 constexpr int kCaptionButtonTop = 23;
 constexpr int kMinimizeButtonLeft = 790;
 constexpr int kMaximizeButtonLeft = 810;

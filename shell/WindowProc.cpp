@@ -71,11 +71,7 @@ void LimitToFrame(MINMAXINFO* limits) {
 
 // The client area is the window less the skin's borders.
 LRESULT OnNcCalcSize(HWND window, WPARAM wParam, LPARAM lParam) {
-  RECT* proposed = reinterpret_cast<RECT*>(lParam);
-  proposed->left += kFrameLeft;
-  proposed->top += kFrameTop;
-  proposed->right -= kFrameRight;
-  proposed->bottom -= kFrameBottom;
+  ShrinkToFrameClient(reinterpret_cast<RECT*>(lParam));
   return DefWindowProcA(window, WM_NCCALCSIZE, wParam, lParam);
 }
 

@@ -220,11 +220,7 @@ TEST_F(ShippedSkinBitmaps, ABitmapReadBesideTheStartIsTheOneLoadedInPlace) {
 // test.
 LRESULT CALLBACK SkinnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCALCSIZE) {
-    RECT* proposed = reinterpret_cast<RECT*>(lParam);
-    proposed->left += kFrameLeft;
-    proposed->top += kFrameTop;
-    proposed->right -= kFrameRight;
-    proposed->bottom -= kFrameBottom;
+    ShrinkToFrameClient(reinterpret_cast<RECT*>(lParam));
     return 0;
   }
   if (message == WM_NCPAINT) return 0;
