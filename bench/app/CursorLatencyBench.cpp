@@ -11,23 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/app/GameProcess.h"
+
 namespace {
-
-struct WindowSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM parameter) {
-  auto* search = reinterpret_cast<WindowSearch*>(parameter);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char title[64] = {};
-  GetWindowTextA(window, title, sizeof title);
-  if (owner != search->processId || std::string(title) != "ZunoOrvia") return TRUE;
-  search->found = window;
-  return FALSE;
-}
 
 // The cursor's area below and right of a client point: what changes when the cursor arrives.
 constexpr POINT kProbes[] = {{1, 1}, {2, 4}, {3, 8}, {5, 10}, {1, 12}, {6, 6}};
@@ -49,22 +35,17 @@ int main(int argc, char** argv) {
   const int moves = argc > 4 ? std::max(2, std::atoi(argv[4])) : 40;
   WritePrivateProfileStringA("Option", "SmoothCursor", argv[3],
                              (folder + "\\config.ini").c_str());
-  std::string command = "\"" + folder + "\\ZunoOrviaGame.exe\" -h " + argv[2];
-  std::vector<char> line(command.begin(), command.end());
-  line.push_back('\0');
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                      &startup, &process)) {
+  const std::string command = "\"" + folder + "\\ZunoOrviaGame.exe\" -h " + argv[2];
+  PROCESS_INFORMATION process;
+  if (!benchapp::StartProgram(folder, command, &process)) {
     std::fprintf(stderr, "bench_cursor_latency: cannot start %s\n", command.c_str());
     return 1;
   }
-  WindowSearch search{process.dwProcessId, nullptr};
-  for (int i = 0; i < 200 && search.found == nullptr; ++i, Sleep(50))
-    EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
-  if (search.found == nullptr) return 1;
-  HWND window = search.found;
+  HWND window = nullptr;
+  for (int i = 0; i < 200 && window == nullptr; ++i, Sleep(50))
+    window = benchapp::FindProcessWindow(
+        process.dwProcessId, [](HWND w) { return benchapp::TitleOf(w) == "ZunoOrvia"; });
+  if (window == nullptr) return 1;
   SetForegroundWindow(window);
   Sleep(3000);
   LARGE_INTEGER rate;

@@ -14,25 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/app/GameProcess.h"
+
 namespace {
 
-struct WindowSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM parameter) {
-  auto* search = reinterpret_cast<WindowSearch*>(parameter);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char className[64] = {};
-  GetClassNameA(window, className, sizeof className);
-  if (owner == search->processId && IsWindowVisible(window) &&
-      std::strcmp(className, "IndepentChat") != 0 && std::strcmp(className, "#32770") != 0) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
+// The window the program presents in: visible, neither the game's chat window nor a box.
+bool IsPresentingWindow(HWND window) {
+  const std::string name = benchapp::ClassOf(window);
+  return IsWindowVisible(window) && name != "IndepentChat" && name != "#32770";
 }
 
 // True once the client area shows something other than black at a few points.
@@ -92,29 +81,25 @@ int main(int argc, char** argv) {
   std::vector<double> firstFrame, loadAll;
   for (int run = 0; run < runs; ++run) {
     const std::string command = "\"" + folder + "\\" + program;
-    std::vector<char> line(command.begin(), command.end());
-    line.push_back('\0');
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
+    PROCESS_INFORMATION process;
     LARGE_INTEGER begin, now;
     QueryPerformanceCounter(&begin);
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                        &startup, &process)) {
+    if (!benchapp::StartProgram(folder, command, &process)) {
       std::fprintf(stderr, "bench_first_frame: cannot start %s\n", command.c_str());
       return 1;
     }
     double ms = -1;
-    WindowSearch search{process.dwProcessId, nullptr};
+    HWND window = nullptr;
     for (int i = 0; i < 20000 && ms < 0; ++i) {
-      if (search.found == nullptr) EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
-      if (search.found != nullptr && ShowsAFrame(search.found)) {
+      if (window == nullptr)
+        window = benchapp::FindProcessWindow(process.dwProcessId, IsPresentingWindow);
+      if (window != nullptr && ShowsAFrame(window)) {
         QueryPerformanceCounter(&now);
         ms = static_cast<double>(now.QuadPart - begin.QuadPart) * 1000.0 / rate.QuadPart;
       }
       Sleep(1);
     }
-    if (search.found != nullptr) PostMessageA(search.found, WM_CLOSE, 0, 0);
+    if (window != nullptr) PostMessageA(window, WM_CLOSE, 0, 0);
     WaitForSingleObject(process.hProcess, 20000);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);

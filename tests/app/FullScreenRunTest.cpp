@@ -20,15 +20,6 @@ using testsupport::GameFolder;
 
 namespace {
 
-BOOL CALLBACK FindGameWindow(HWND window, LPARAM parameter) {
-  auto* found = reinterpret_cast<std::pair<DWORD, HWND>*>(parameter);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != found->first || testsupport::WindowText(window) != "ZunoOrvia") return TRUE;
-  found->second = window;
-  return FALSE;
-}
-
 // A started game whose modules record what they are told (the scene's notifications).
 class FullScreenGame {
  public:
@@ -37,10 +28,8 @@ class FullScreenGame {
     const bool started = m_Run.Start(AccessCodeArgs());
     if (!started || !WaitFor("Log\\trace.txt", "finish zunoaccount client Create", 1, 30000))
       return;
-    std::pair<DWORD, HWND> found{m_Run.Process().ProcessId(), nullptr};
-    for (int i = 0; i < 100 && found.second == nullptr; ++i, Sleep(50))
-      EnumWindows(FindGameWindow, reinterpret_cast<LPARAM>(&found));
-    m_Window = found.second;
+    for (int i = 0; i < 100 && m_Window == nullptr; ++i, Sleep(50))
+      m_Window = testsupport::FindWindowTitled(m_Run.Process().ProcessId(), "ZunoOrvia");
   }
 
   HWND Window() const { return m_Window; }

@@ -33,27 +33,6 @@ constexpr int kPictureX = 47 + 400, kPictureY = 43 + 300;
 // On the right edge of the frame (the docked chat window covers the left one).
 constexpr int kFrameX = 870, kFrameY = 340;
 
-struct FindContext {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK CheckMainWindow(HWND window, LPARAM parameter) {
-  auto* c = reinterpret_cast<FindContext*>(parameter);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != c->processId || testsupport::WindowText(window) != "ZunoOrvia") return TRUE;
-  c->found = window;
-  return FALSE;
-}
-
-// The game's main window (visible or not): the process's top-level window titled "ZunoOrvia".
-HWND FindMainWindow(DWORD processId) {
-  FindContext context{processId, nullptr};
-  EnumWindows(CheckMainWindow, reinterpret_cast<LPARAM>(&context));
-  return context.found;
-}
-
 // A started game with its module log, ready for input.
 class FrameGame {
  public:
@@ -69,7 +48,7 @@ class FrameGame {
     m_Started = m_Run.Start(AccessCodeArgs());
     if (!m_Started || !WaitForTrace("finish zunoaccount client Create", 30000)) return;
     for (int i = 0; i < 100 && m_Window == nullptr; ++i, Sleep(50))
-      m_Window = FindMainWindow(m_Run.Process().ProcessId());
+      m_Window = testsupport::FindWindowTitled(m_Run.Process().ProcessId(), "ZunoOrvia");
   }
 
   bool Ready() const { return m_Started && m_Window != nullptr; }

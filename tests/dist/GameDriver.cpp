@@ -32,20 +32,11 @@ int Fail(const char* what) {
   return 1;
 }
 
-
-struct ChatSearch {
-  DWORD processId;
-  bool visible;
-};
-
-BOOL CALLBACK FindVisibleChat(HWND window, LPARAM parameter) {
-  auto* search = reinterpret_cast<ChatSearch*>(parameter);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == search->processId && IsWindowVisible(window) &&
-      testsupport::WindowClass(window) == "IndepentChat")
-    search->visible = true;
-  return search->visible ? FALSE : TRUE;
+// Whether the process shows the independent chat window.
+bool ShowsChatWindow(DWORD processId) {
+  for (HWND window : testsupport::TopLevelWindows(processId))
+    if (IsWindowVisible(window) && testsupport::WindowClass(window) == "IndepentChat") return true;
+  return false;
 }
 
 // A game process started from folder, ended at the latest when this object ends.
@@ -80,9 +71,7 @@ class PlayerGame {
     for (DWORD waited = 0; waited < kStartMs; waited += 100, Sleep(100)) {
       const bool started = testsupport::ReadAll(m_Folder + "\\Log\\trace.txt")
                                .find("finish zunoaccount client Create") != std::string::npos;
-      ChatSearch chat{m_Process.dwProcessId, false};
-      EnumWindows(FindVisibleChat, reinterpret_cast<LPARAM>(&chat));
-      if (started && chat.visible) return window;
+      if (started && ShowsChatWindow(m_Process.dwProcessId)) return window;
     }
     return nullptr;
   }

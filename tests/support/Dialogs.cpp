@@ -1,28 +1,25 @@
 #include "tests/support/Dialogs.h"
 
+#include <utility>
+
 namespace testsupport {
 namespace {
 
-struct Search {
-  DWORD processId;
-  bool dialogs;  // true: #32770 windows; false: anything else
-  std::vector<HWND> found;
-};
-
 BOOL CALLBACK CollectTopLevel(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<Search*>(param);
+  auto* search = reinterpret_cast<std::pair<DWORD, std::vector<HWND>>*>(param);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
-  if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
-  const bool isDialog = WindowClass(window) == "#32770";
-  if (isDialog == search->dialogs) search->found.push_back(window);
+  if (owner == search->first) search->second.push_back(window);
   return TRUE;
 }
 
-std::vector<HWND> TopLevel(DWORD processId, bool dialogs) {
-  Search search{processId, dialogs, {}};
-  EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+// The visible top-level windows of the process: the dialogs (#32770) or all the others.
+std::vector<HWND> VisibleTopLevel(DWORD processId, bool dialogs) {
+  std::vector<HWND> found;
+  for (HWND window : TopLevelWindows(processId))
+    if (IsWindowVisible(window) && (WindowClass(window) == "#32770") == dialogs)
+      found.push_back(window);
+  return found;
 }
 
 BOOL CALLBACK ReadChild(HWND child, LPARAM param) {
@@ -51,7 +48,19 @@ std::string WindowClass(HWND window) {
   return std::string(buffer, n > 0 ? n : 0);
 }
 
-std::vector<HWND> FindDialogs(DWORD processId) { return TopLevel(processId, true); }
+std::vector<HWND> TopLevelWindows(DWORD processId) {
+  std::pair<DWORD, std::vector<HWND>> search{processId, {}};
+  EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&search));
+  return search.second;
+}
+
+HWND FindWindowTitled(DWORD processId, const std::string& title) {
+  for (HWND window : TopLevelWindows(processId))
+    if (WindowText(window) == title) return window;
+  return nullptr;
+}
+
+std::vector<HWND> FindDialogs(DWORD processId) { return VisibleTopLevel(processId, true); }
 
 MessageBoxView ReadMessageBox(HWND dialog) {
   MessageBoxView view;
@@ -83,7 +92,7 @@ HWND WaitForMainWindow(DWORD processId, DWORD timeoutMs) {
   const DWORD start = GetTickCount();
   do {
     // The main window owns the game's other top-level windows (the independent chat window).
-    for (HWND window : TopLevel(processId, false))
+    for (HWND window : VisibleTopLevel(processId, false))
       if (GetWindow(window, GW_OWNER) == nullptr) return window;
     Sleep(50);
   } while (GetTickCount() - start < timeoutMs);

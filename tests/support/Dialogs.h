@@ -16,6 +16,10 @@ struct MessageBoxView {
   std::vector<std::string> buttons;
 };
 
+// The top-level windows of the process with the given id, visible or not.
+std::vector<HWND> TopLevelWindows(DWORD processId);
+// The first of them whose title is title (CP936 bytes); null when none is.
+HWND FindWindowTitled(DWORD processId, const std::string& title);
 // Visible top-level dialogs (#32770) of the process with the given id.
 std::vector<HWND> FindDialogs(DWORD processId);
 // Waits up to timeoutMs for a dialog of the process; returns it read out, or window == null.
