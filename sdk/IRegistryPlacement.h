@@ -18,11 +18,15 @@ class ITerrainView;
 
 class IRegistryPlacement {
  public:
+  // Called by the module that owns the object (the game module for the next three), with the
+  // object to file or null to clear the entry; the registry keeps the pointer, not the object.
   virtual void SetScene(IScene* scene) = 0;
   virtual void SetGameState(IGameState* state) = 0;
   virtual void SetPlayer(IPlayer* player) = 0;
+  // Likewise for a map view and the main canvas.
   virtual void SetMapView(ITerrainView* view) = 0;
   virtual void SetMainCanvas(ICanvas* canvas) = 0;
+  // Called by any module: the object filed now (owned by the module that filed it), or null.
   virtual IScene* GetScene() = 0;
   virtual IGameState* GetGameState() = 0;
   virtual IPlayer* GetPlayer() = 0;

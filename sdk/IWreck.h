@@ -7,7 +7,10 @@
 // SetLogFileName on; GetVersion is the writer's own.
 class IDumpWriter {
  public:
+  // The writer's interface version.
   virtual int GetVersion() = 0;
+  // Called by the report handler's SetupFiles: the error log's and the dump's file names
+  // (copied by the writer).
   virtual void SetLogFileName(const char* file) = 0;
   virtual void SetDumpFileName(const char* file) = 0;
   // A 32-bit value describing the crash (the exception code).
