@@ -9,23 +9,19 @@
 
 namespace {
 
-#define ZO_SLOT(type, index, name) EXPECT_EQ((SlotOf)(&type::name), index) << #type "::" #name
-
 TEST(ChatMgrSlots, FiveOperationsBeforeTheDestructor) {
-  ZO_SLOT(IChatMgr, 0, SetVisible);
-  ZO_SLOT(IChatMgr, 1, SetIndependentStyle);
-  ZO_SLOT(IChatMgr, 2, IsIndependentStyle);
-  ZO_SLOT(IChatMgr, 3, SetFullScreen);
-  ZO_SLOT(IChatMgr, 4, IsFullScreen);
+  EXPECT_SLOT(IChatMgr, 0, SetVisible);
+  EXPECT_SLOT(IChatMgr, 1, SetIndependentStyle);
+  EXPECT_SLOT(IChatMgr, 2, IsIndependentStyle);
+  EXPECT_SLOT(IChatMgr, 3, SetFullScreen);
+  EXPECT_SLOT(IChatMgr, 4, IsFullScreen);
 }
 
 TEST(GameAppSlots, FourOperationsBeforeTheDestructor) {
-  ZO_SLOT(IGameApp, 0, InitGame);
-  ZO_SLOT(IGameApp, 1, Tick);
-  ZO_SLOT(IGameApp, 2, OnMessage);
-  ZO_SLOT(IGameApp, 3, OnCommand);
+  EXPECT_SLOT(IGameApp, 0, InitGame);
+  EXPECT_SLOT(IGameApp, 1, Tick);
+  EXPECT_SLOT(IGameApp, 2, OnMessage);
+  EXPECT_SLOT(IGameApp, 3, OnCommand);
 }
-
-#undef ZO_SLOT
 
 }  // namespace

@@ -14,28 +14,26 @@
 
 namespace {
 
-#define ZO_SLOT(type, index, name) EXPECT_EQ((SlotOf)(&type::name), index) << #type "::" #name
-
 TEST(TableObjectSlots, SixOperationsInTheirFixedSlots) {
-  ZO_SLOT(ITableObject, 0, GetCount);
-  ZO_SLOT(ITableObject, 1, GetByName);
-  ZO_SLOT(ITableObject, 2, GetByIndex);
-  ZO_SLOT(ITableObject, 3, ItemByName);
-  ZO_SLOT(ITableObject, 4, ItemByIndex);
-  ZO_SLOT(ITableObject, 5, Release);
+  EXPECT_SLOT(ITableObject, 0, GetCount);
+  EXPECT_SLOT(ITableObject, 1, GetByName);
+  EXPECT_SLOT(ITableObject, 2, GetByIndex);
+  EXPECT_SLOT(ITableObject, 3, ItemByName);
+  EXPECT_SLOT(ITableObject, 4, ItemByIndex);
+  EXPECT_SLOT(ITableObject, 5, Release);
 }
 
 TEST(TableSinkSlots, LoadThenUpdate) {
-  ZO_SLOT(ITableSink, 0, OnLoad);
-  ZO_SLOT(ITableSink, 1, OnUpdate);
+  EXPECT_SLOT(ITableSink, 0, OnLoad);
+  EXPECT_SLOT(ITableSink, 1, OnUpdate);
 }
 
 TEST(TablekeepManagerSlots, FiveOperationsInTheirFixedSlots) {
-  ZO_SLOT(ITablekeepManager, 0, Load);
-  ZO_SLOT(ITablekeepManager, 1, Update);
-  ZO_SLOT(ITablekeepManager, 2, AddSink);
-  ZO_SLOT(ITablekeepManager, 3, RemoveSink);
-  ZO_SLOT(ITablekeepManager, 4, Release);
+  EXPECT_SLOT(ITablekeepManager, 0, Load);
+  EXPECT_SLOT(ITablekeepManager, 1, Update);
+  EXPECT_SLOT(ITablekeepManager, 2, AddSink);
+  EXPECT_SLOT(ITablekeepManager, 3, RemoveSink);
+  EXPECT_SLOT(ITablekeepManager, 4, Release);
 }
 
 // The CSE table declares LoadFile and its accessor before its destructor (slots 8 and 9), the
@@ -43,26 +41,24 @@ TEST(TablekeepManagerSlots, FiveOperationsInTheirFixedSlots) {
 TEST(FlatTableSlots, OwnOperationsAroundTheTwoSlotDestructor) {
   using tablekeep::CCseTable;
   using tablekeep::CCsvTable;
-  ZO_SLOT(CCseTable, 0, GetCount);
-  ZO_SLOT(CCseTable, 5, Release);
-  ZO_SLOT(CCseTable, 6, LoadFile);
-  ZO_SLOT(CCseTable, 7, AsTableObject);
-  ZO_SLOT(CCsvTable, 0, GetCount);
-  ZO_SLOT(CCsvTable, 5, Release);
-  ZO_SLOT(CCsvTable, 8, LoadFile);
-  ZO_SLOT(CCsvTable, 9, AsTableObject);
+  EXPECT_SLOT(CCseTable, 0, GetCount);
+  EXPECT_SLOT(CCseTable, 5, Release);
+  EXPECT_SLOT(CCseTable, 6, LoadFile);
+  EXPECT_SLOT(CCseTable, 7, AsTableObject);
+  EXPECT_SLOT(CCsvTable, 0, GetCount);
+  EXPECT_SLOT(CCsvTable, 5, Release);
+  EXPECT_SLOT(CCsvTable, 8, LoadFile);
+  EXPECT_SLOT(CCsvTable, 9, AsTableObject);
 }
 
 // The notifications, the destructor (slots 2 and 3), then the table's own operation.
 TEST(GameTableSlots, OwnOperationAfterTheTwoSlotDestructor) {
-  ZO_SLOT(ConfigureBase, 0, OnLoad);
-  ZO_SLOT(ConfigureBase, 1, OnUpdate);
-  ZO_SLOT(ConfigureBase, 4, Parse);
-  ZO_SLOT(CConfigEquipDiamond, 0, OnLoad);
-  ZO_SLOT(CConfigEquipDiamond, 1, OnUpdate);
-  ZO_SLOT(CConfigEquipDiamond, 4, FileName);
+  EXPECT_SLOT(ConfigureBase, 0, OnLoad);
+  EXPECT_SLOT(ConfigureBase, 1, OnUpdate);
+  EXPECT_SLOT(ConfigureBase, 4, Parse);
+  EXPECT_SLOT(CConfigEquipDiamond, 0, OnLoad);
+  EXPECT_SLOT(CConfigEquipDiamond, 1, OnUpdate);
+  EXPECT_SLOT(CConfigEquipDiamond, 4, FileName);
 }
-
-#undef ZO_SLOT
 
 }  // namespace

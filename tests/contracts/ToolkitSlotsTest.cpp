@@ -11,35 +11,31 @@
 
 namespace {
 
-#define ZO_SLOT(type, index, name) EXPECT_EQ((SlotOf)(&type::name), index) << #type "::" #name
-
 TEST(ToolkitSlots, DesktopOperationsInTheirFixedSlots) {
-  ZO_SLOT(XDesktop, 0, GetTraitChangeDepth);
-  ZO_SLOT(XDesktop, 1, EndTraitChange);
-  ZO_SLOT(XDesktop, 2, BeginTraitChange);
-  ZO_SLOT(XDesktop, 3, GetWindowById);
-  ZO_SLOT(XDesktop, 4, DrawTo);
+  EXPECT_SLOT(XDesktop, 0, GetTraitChangeDepth);
+  EXPECT_SLOT(XDesktop, 1, EndTraitChange);
+  EXPECT_SLOT(XDesktop, 2, BeginTraitChange);
+  EXPECT_SLOT(XDesktop, 3, GetWindowById);
+  EXPECT_SLOT(XDesktop, 4, DrawTo);
 }
 
 TEST(ToolkitSlots, WindowOperationsInTheirFixedSlots) {
-  ZO_SLOT(XWindow, 0, GetId);
-  ZO_SLOT(XWindow, 1, Show);
-  ZO_SLOT(XWindow, 2, SetRect);
-  ZO_SLOT(XWindow, 3, GetRect);
-  ZO_SLOT(XWindow, 4, GetAlpha);
-  ZO_SLOT(XWindow, 5, GetTraits);
+  EXPECT_SLOT(XWindow, 0, GetId);
+  EXPECT_SLOT(XWindow, 1, Show);
+  EXPECT_SLOT(XWindow, 2, SetRect);
+  EXPECT_SLOT(XWindow, 3, GetRect);
+  EXPECT_SLOT(XWindow, 4, GetAlpha);
+  EXPECT_SLOT(XWindow, 5, GetTraits);
 }
 
 TEST(ToolkitSlots, CursorAndItsImageInTheirFixedSlots) {
-  ZO_SLOT(XCursor, 0, GetRect);
-  ZO_SLOT(XCursor, 1, GetHotSpot);
-  ZO_SLOT(XCursor, 2, GetImage);
-  ZO_SLOT(XCursor, 3, DrawOn);
-  ZO_SLOT(XCursor, 4, SetPosition);
-  ZO_SLOT(XCursorImage, 0, GetWidth);
-  ZO_SLOT(XCursorImage, 1, GetHeight);
+  EXPECT_SLOT(XCursor, 0, GetRect);
+  EXPECT_SLOT(XCursor, 1, GetHotSpot);
+  EXPECT_SLOT(XCursor, 2, GetImage);
+  EXPECT_SLOT(XCursor, 3, DrawOn);
+  EXPECT_SLOT(XCursor, 4, SetPosition);
+  EXPECT_SLOT(XCursorImage, 0, GetWidth);
+  EXPECT_SLOT(XCursorImage, 1, GetHeight);
 }
-
-#undef ZO_SLOT
 
 }  // namespace

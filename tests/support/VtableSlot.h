@@ -19,3 +19,8 @@ ptrdiff_t SlotOf(F function) {
   if ((raw.pointer & 1u) == 0) return -1;
   return static_cast<ptrdiff_t>((raw.pointer - 1) / sizeof(void*));
 }
+
+// In a gtest test: expects type::name in vtable slot index. (SlotOf) is parenthesised so that
+// no argument-dependent lookup runs: result types may name incomplete classes.
+#define EXPECT_SLOT(type, index, name) \
+  EXPECT_EQ((SlotOf)(&type::name), index) << #type "::" #name

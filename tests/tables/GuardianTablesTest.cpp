@@ -513,23 +513,21 @@ TEST_F(NewDemonConfigTest, EachFileInOrderStopsTheLoad) {
 }
 
 TEST(NewDemonConfigSlots, EveryOperationSitsInItsFixedSlot) {
-#define ZO_SLOT(index, name) EXPECT_EQ((SlotOf)(&INewDemonConfig::name), index) << #name
-  ZO_SLOT(0, FindProperty);
-  ZO_SLOT(1, FindSkill);
-  ZO_SLOT(2, DrawSkill);
-  ZO_SLOT(3, FindLevel);
-  ZO_SLOT(4, FindStarRingItem);
-  ZO_SLOT(5, DrawLetterSlot);
-  ZO_SLOT(6, LetterColumn2);
-  ZO_SLOT(7, LetterColumn3);
-  ZO_SLOT(8, LetterColumn14);
-  ZO_SLOT(9, Reserved1);
-  ZO_SLOT(10, Reserved2);
-  ZO_SLOT(11, QualityIntervalValue);
-  ZO_SLOT(12, DrawQuality);
-  ZO_SLOT(13, DrawQualitySkill);
-  ZO_SLOT(14, Reserved3);
-#undef ZO_SLOT
+  EXPECT_SLOT(INewDemonConfig, 0, FindProperty);
+  EXPECT_SLOT(INewDemonConfig, 1, FindSkill);
+  EXPECT_SLOT(INewDemonConfig, 2, DrawSkill);
+  EXPECT_SLOT(INewDemonConfig, 3, FindLevel);
+  EXPECT_SLOT(INewDemonConfig, 4, FindStarRingItem);
+  EXPECT_SLOT(INewDemonConfig, 5, DrawLetterSlot);
+  EXPECT_SLOT(INewDemonConfig, 6, LetterColumn2);
+  EXPECT_SLOT(INewDemonConfig, 7, LetterColumn3);
+  EXPECT_SLOT(INewDemonConfig, 8, LetterColumn14);
+  EXPECT_SLOT(INewDemonConfig, 9, Reserved1);
+  EXPECT_SLOT(INewDemonConfig, 10, Reserved2);
+  EXPECT_SLOT(INewDemonConfig, 11, QualityIntervalValue);
+  EXPECT_SLOT(INewDemonConfig, 12, DrawQuality);
+  EXPECT_SLOT(INewDemonConfig, 13, DrawQualitySkill);
+  EXPECT_SLOT(INewDemonConfig, 14, Reserved3);
   // The guardian tables' base: the two notifications first, then (after the destructor) Parse.
   EXPECT_EQ((SlotOf)(&ConfigureBase::OnLoad), 0);
   EXPECT_EQ((SlotOf)(&ConfigureBase::OnUpdate), 1);
