@@ -7,9 +7,9 @@
 #                                              (build/symbols), kept to read the crash dumps
 #                                              (Mishap.dmp) that testers send back
 # The version is the first line of VERSION in the source root. What the game writes when it
-# runs from build/dist (Log/, Screenshots/, Errorlog.txt, Mishap.dmp, the chat window places
-# written back into config.ini) is not packed: config.ini is the sample configuration as the
-# build lays it out.
+# runs from build/dist (Log/, Screenshots/, a crash's Errorlog.txt, Mishap.dmp and Session.zos,
+# the chat window places written back into config.ini) is not packed: config.ini is the sample
+# configuration as the build lays it out.
 # Usage: scripts/package.sh [--no-build] [output folder]   (default: build/package)
 #   --no-build  packs what is built already (ZO_DIST_DIR and ZO_SYMBOLS_DIR name other folders)
 set -euo pipefail
@@ -33,7 +33,7 @@ trap 'rm -rf "$stage"' EXIT
 mkdir -p "$stage/$name" "$stage/$name-symbols" "$output"
 output=$(cd "$output" && pwd)
 (cd "$dist" && find . -mindepth 1 -maxdepth 1 \
-   ! -iname Log ! -iname Screenshots ! -iname Errorlog.txt ! -iname Mishap.dmp \
+   ! -iname Log ! -iname Screenshots ! -iname Errorlog.txt ! -iname Mishap.dmp ! -iname Session.zos \
    -exec cp -R {} "$stage/$name/" \;)
 # The sample configuration as data/SampleData.cmake lays it out: code page 936 bytes.
 iconv -f UTF-8 -t CP936 -o "$stage/$name/config.ini" "$root/data/config.ini"

@@ -8,7 +8,7 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok
 
 packages=(cmake make g++ clang mingw-w64 wine wine32:i386 xvfb xdotool fonts-wqy-zenhei
           googletest libbenchmark-dev libcsv-dev libstb-dev libclang-rt-14-dev imagemagick
-          locales lldb zip unzip)
+          locales lldb zip unzip file)
 for p in "${packages[@]}"; do have_pkg "$p" || need+=("$p"); done
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The package a tester installs: scripts/package.sh packs a game folder that has been played
-# in (its trace log, a crash's files, a screenshot and chat window places written back into
-# config.ini) into the versioned game zip and the symbols zip. The game zip holds the folder
-# without what the game wrote, with the sample configuration; the symbols zip one debug file per
-# binary. Unpacked into an empty folder the game starts from there under Wine, draws its first
-# frame and ends with exit code 0 when closed.
+# in (its trace log, a crash's files and session recording, a screenshot and chat window places
+# written back into config.ini) into the versioned game zip and the symbols zip. The game zip
+# holds the folder without what the game wrote, with the sample configuration; the symbols zip
+# one debug file per binary. Unpacked into an empty folder the game starts from there under
+# Wine, draws its first frame and ends with exit code 0 when closed.
 # Usage: check-package.sh <source root> <dist> <symbols> <game_driver.exe> <work folder>
 set -u
 root="$1"; dist="$2"; symbols="$3"; driver="$4"; work="$5"
@@ -24,6 +24,7 @@ printf '2026-12-19 04:10:11.010 planted trace line\r\n' > "$work/played/Log/trac
 printf 'planted screenshot' > "$work/played/Screenshots/screen_1219041012.jpg"
 printf 'Unhandled exception c0000005 at 0042b0f4\r\n' > "$work/played/Errorlog.txt"
 printf 'MDMP planted' > "$work/played/Mishap.dmp"
+printf 'ZOSN planted' > "$work/played/Session.zos"
 printf '[Option]\r\nNorWndPos=13,17,419,211\r\n' >> "$work/played/config.ini"
 
 ZO_DIST_DIR="$work/played" ZO_SYMBOLS_DIR="$symbols" \
@@ -34,7 +35,7 @@ symbols_zip="$work/out/$name-symbols.zip"
   fail "the output folder holds $(ls "$work/out"), not the two zips of version $version"
 
 expected=$(cd "$dist" && find . -type f ! -path './Log/*' ! -name Errorlog.txt ! -name Mishap.dmp \
-             ! -path './Screenshots/*' | sed "s|^\./|$name/|" | sort)
+             ! -path ./Session.zos ! -path './Screenshots/*' | sed "s|^\./|$name/|" | sort)
 [ "$(listing "$game_zip")" = "$expected" ] ||
   fail "the game zip differs from the game folder: $(diff <(echo "$expected") <(listing "$game_zip"))"
 expected_symbols=$(cd "$dist" && ls -- *.exe *.dll | sed "s|^|$name-symbols/|; s|$|.debug|" | sort)
