@@ -36,8 +36,8 @@ TEST(TablekeepManagerSlots, FiveOperationsInTheirFixedSlots) {
   EXPECT_SLOT(ITablekeepManager, 4, Release);
 }
 
-// The CSE table declares LoadFile and its accessor before its destructor (slots 8 and 9), the
-// CSV table after it (slots 6 and 7).
+// The CSE table declares LoadFile and its accessor before its destructor (slots 6 and 7), the
+// CSV table after it (slots 8 and 9).
 TEST(FlatTableSlots, OwnOperationsAroundTheTwoSlotDestructor) {
   using tablekeep::CCseTable;
   using tablekeep::CCsvTable;
