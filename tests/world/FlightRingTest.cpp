@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "modules/steer/SessionReader.h"
@@ -173,6 +175,44 @@ TEST(FlightRing, FreezeKeepsTheBytesAsShownAndASizeOfZeroKeepsNothing) {
     Append(off, {5, 5, 10, {1, 2, 3}});
     EXPECT_EQ(off.View().messages, 0u);
     EXPECT_EQ(off.View().size[0] + off.View().size[1], 0u);
+  }
+}
+
+// A crash on another thread freezes the ring while its own thread goes on appending: the
+// frames shown stay as shown, whole and in order, whatever append was under way.
+TEST(FlightRing, FreezeOnAnotherThreadKeepsTheBytesAsShownWhileTheWriterGoesOn) {
+  std::mt19937 random(11);
+  for (int trial = 0; trial < 2000; ++trial) {
+    CFlightRing ring(512);
+    std::atomic<uint32_t> appended{0};
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+      uint8_t body[40];
+      for (uint32_t n = 0; !stop.load(std::memory_order_relaxed); ++n) {
+        std::fill(body, body + sizeof body, static_cast<uint8_t>(n));
+        ring.Append(5, 2, n, body, n % 41);  // frames of 16 to 56 bytes
+        appended.store(n + 1, std::memory_order_relaxed);
+      }
+    });
+    while (appended.load(std::memory_order_relaxed) < 40) {
+    }
+    for (volatile uint32_t spin = random() % 4000; spin > 0; spin = spin - 1) {
+    }
+    const CFlightRing::Contents frozen = ring.Freeze();
+    stop.store(true, std::memory_order_relaxed);
+    writer.join();
+
+    uint32_t malformed = 0;
+    const std::vector<Frame> frames = Read(frozen, &malformed);
+    ASSERT_EQ(malformed, 0u) << "trial " << trial;
+    ASSERT_EQ(frames.size(), frozen.messages) << "trial " << trial;
+    ASSERT_FALSE(frames.empty()) << "trial " << trial;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const uint32_t n = frames[i].delayMs;
+      ASSERT_EQ(n, frames[0].delayMs + i) << "trial " << trial << ", frame " << i;
+      ASSERT_EQ(frames[i].body, std::vector<uint8_t>(n % 41, static_cast<uint8_t>(n)))
+          << "trial " << trial << ", frame " << i;
+    }
   }
 }
 

@@ -102,6 +102,7 @@ CFlightRing::Contents CFlightRing::View() const {
 }
 
 CFlightRing::Contents CFlightRing::Freeze() {
-  m_Frozen.store(true, std::memory_order_release);
+  m_Frozen.store(true, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_seq_cst);  // pairs with the fence in Append
   return View();
 }

@@ -45,14 +45,18 @@ class CFlightRing {
   void Append(uint16_t messageClass, uint16_t messageKind, uint32_t delayMs, const void* body,
               uint32_t length) {
     const uint32_t size = static_cast<uint32_t>(kRecordFrameHeadSize) + length;
-    if (size > m_Capacity || length > kRecordMaxBody ||
-        m_Frozen.load(std::memory_order_relaxed))
-      return;
+    if (size > m_Capacity || length > kRecordMaxBody) return;
     const uint32_t start = m_Writing.load(std::memory_order_relaxed);  // the newest frame's end
     // Claimed before the oldest bytes are written over, so that a crash in the middle of the
-    // copy (on this thread: a body that cannot be read) finds them gone.
+    // copy (on this thread: a body that cannot be read) finds them gone. The claim is made
+    // before the ring is seen unfrozen, with a full fence between (as in Freeze): a Freeze on
+    // another thread then either finds the claim and leaves these bytes out, or is seen here.
     m_Writing.store(start + size, std::memory_order_relaxed);
-    std::atomic_signal_fence(std::memory_order_seq_cst);
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (m_Frozen.load(std::memory_order_relaxed)) {
+      m_Writing.store(start, std::memory_order_relaxed);  // nothing written: the claim given back
+      return;
+    }
     const uint32_t at = m_WriteAt;
     if (at + size < m_Capacity) {  // the usual case: the frame lies unbroken before the end
       EncodeFrameHead(messageClass, messageKind, delayMs, length, m_Bytes.get() + at);
