@@ -55,14 +55,19 @@ bool Same(const std::vector<Frame>& a, const std::deque<Frame>& b) {
 // What the ring should keep: the frames from the oldest mark within the last `capacity` bytes
 // written; a mark at the first frame, then at each frame that starts a 64th of the ring (at
 // least a byte) after the last mark or is itself that large; the newest 256 marks known. A
-// frame larger than the ring is never written.
+// frame larger than the ring is never written, and its delay goes to the next frame that is.
 class Model {
  public:
   explicit Model(size_t capacity)
       : m_capacity(capacity), m_spacing(std::max<size_t>(1, capacity / 64)) {}
-  void Add(const Frame& frame) {
+  void Add(Frame frame) {
     const size_t size = 16 + frame.body.size();
-    if (size > m_capacity) return;
+    if (size > m_capacity) {
+      m_leftOutMs += frame.delayMs;
+      return;
+    }
+    frame.delayMs += m_leftOutMs;
+    m_leftOutMs = 0;
     if (m_frames.empty() || m_written - m_lastMark >= m_spacing || size >= m_spacing) {
       m_marks.push_back({m_written, m_frames.size()});
       if (m_marks.size() > 256) m_marks.pop_front();
@@ -88,6 +93,7 @@ class Model {
  private:
   size_t m_capacity, m_spacing;
   size_t m_written = 0, m_lastMark = 0;
+  uint32_t m_leftOutMs = 0;
   std::deque<std::pair<size_t, size_t>> m_marks;  // where a frame starts, and its index
   std::vector<std::pair<size_t, Frame>> m_frames;
 };
@@ -105,7 +111,8 @@ TEST(FlightRing, KeepsTheNewestWholeFramesAsTheModelDoes) {
     int frames;
   };
   const Case cases[] = {
-      {64, 40, 300},      // often only one frame fits; some never fit
+      {64, 40, 300},      // often only one frame fits
+      {48, 40, 300},      // bodies over 32 bytes never fit
       {100, 30, 500},     // wraps inside heads and bodies
       {4096, 300, 2000},  // many frames
       {1 << 16, 5000, 400},
@@ -150,6 +157,13 @@ TEST(FlightRing, AFrameOfTheRingsWholeSizeFitsAloneAndOneByteMoreIsNotKept) {
   std::vector<Frame> frames = Read(ring.View(), &malformed);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].messageKind, 1u);
+  // The frame left out still took its time: the next one kept counts from the first.
+  Append(ring, {5, 3, 60, std::vector<uint8_t>(8, 0xD4)});
+  frames = Read(ring.View(), &malformed);
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[1].messageKind, 3u);
+  EXPECT_EQ(frames[1].delayMs, 80u + 60u);
+  EXPECT_EQ(ring.View().spanMs, 80u + 60u);
   Append(ring, {5, 4, 90, std::vector<uint8_t>(32, 0xC3)});  // exactly 48 bytes
   frames = Read(ring.View(), &malformed);
   ASSERT_EQ(frames.size(), 1u);
