@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "modules/steer/SessionReader.h"
@@ -53,14 +55,19 @@ bool Same(const std::vector<Frame>& a, const std::deque<Frame>& b) {
 // What the ring should keep: the frames from the oldest mark within the last `capacity` bytes
 // written; a mark at the first frame, then at each frame that starts a 64th of the ring (at
 // least a byte) after the last mark or is itself that large; the newest 256 marks known. A
-// frame larger than the ring is never written.
+// frame larger than the ring is never written, and its delay goes to the next frame that is.
 class Model {
  public:
   explicit Model(size_t capacity)
       : m_capacity(capacity), m_spacing(std::max<size_t>(1, capacity / 64)) {}
-  void Add(const Frame& frame) {
+  void Add(Frame frame) {
     const size_t size = 16 + frame.body.size();
-    if (size > m_capacity) return;
+    if (size > m_capacity) {
+      m_leftOutMs += frame.delayMs;
+      return;
+    }
+    frame.delayMs += m_leftOutMs;
+    m_leftOutMs = 0;
     if (m_frames.empty() || m_written - m_lastMark >= m_spacing || size >= m_spacing) {
       m_marks.push_back({m_written, m_frames.size()});
       if (m_marks.size() > 256) m_marks.pop_front();
@@ -86,6 +93,7 @@ class Model {
  private:
   size_t m_capacity, m_spacing;
   size_t m_written = 0, m_lastMark = 0;
+  uint32_t m_leftOutMs = 0;
   std::deque<std::pair<size_t, size_t>> m_marks;  // where a frame starts, and its index
   std::vector<std::pair<size_t, Frame>> m_frames;
 };
@@ -103,7 +111,8 @@ TEST(FlightRing, KeepsTheNewestWholeFramesAsTheModelDoes) {
     int frames;
   };
   const Case cases[] = {
-      {64, 40, 300},      // often only one frame fits; some never fit
+      {64, 40, 300},      // often only one frame fits
+      {48, 40, 300},      // bodies over 32 bytes never fit
       {100, 30, 500},     // wraps inside heads and bodies
       {4096, 300, 2000},  // many frames
       {1 << 16, 5000, 400},
@@ -148,6 +157,13 @@ TEST(FlightRing, AFrameOfTheRingsWholeSizeFitsAloneAndOneByteMoreIsNotKept) {
   std::vector<Frame> frames = Read(ring.View(), &malformed);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].messageKind, 1u);
+  // The frame left out still took its time: the next one kept counts from the first.
+  Append(ring, {5, 3, 60, std::vector<uint8_t>(8, 0xD4)});
+  frames = Read(ring.View(), &malformed);
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[1].messageKind, 3u);
+  EXPECT_EQ(frames[1].delayMs, 80u + 60u);
+  EXPECT_EQ(ring.View().spanMs, 80u + 60u);
   Append(ring, {5, 4, 90, std::vector<uint8_t>(32, 0xC3)});  // exactly 48 bytes
   frames = Read(ring.View(), &malformed);
   ASSERT_EQ(frames.size(), 1u);
@@ -173,6 +189,44 @@ TEST(FlightRing, FreezeKeepsTheBytesAsShownAndASizeOfZeroKeepsNothing) {
     Append(off, {5, 5, 10, {1, 2, 3}});
     EXPECT_EQ(off.View().messages, 0u);
     EXPECT_EQ(off.View().size[0] + off.View().size[1], 0u);
+  }
+}
+
+// A crash on another thread freezes the ring while its own thread goes on appending: the
+// frames shown stay as shown, whole and in order, whatever append was under way.
+TEST(FlightRing, FreezeOnAnotherThreadKeepsTheBytesAsShownWhileTheWriterGoesOn) {
+  std::mt19937 random(11);
+  for (int trial = 0; trial < 2000; ++trial) {
+    CFlightRing ring(512);
+    std::atomic<uint32_t> appended{0};
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+      uint8_t body[40];
+      for (uint32_t n = 0; !stop.load(std::memory_order_relaxed); ++n) {
+        std::fill(body, body + sizeof body, static_cast<uint8_t>(n));
+        ring.Append(5, 2, n, body, n % 41);  // frames of 16 to 56 bytes
+        appended.store(n + 1, std::memory_order_relaxed);
+      }
+    });
+    while (appended.load(std::memory_order_relaxed) < 40) {
+    }
+    for (volatile uint32_t spin = random() % 4000; spin > 0; spin = spin - 1) {
+    }
+    const CFlightRing::Contents frozen = ring.Freeze();
+    stop.store(true, std::memory_order_relaxed);
+    writer.join();
+
+    uint32_t malformed = 0;
+    const std::vector<Frame> frames = Read(frozen, &malformed);
+    ASSERT_EQ(malformed, 0u) << "trial " << trial;
+    ASSERT_EQ(frames.size(), frozen.messages) << "trial " << trial;
+    ASSERT_FALSE(frames.empty()) << "trial " << trial;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const uint32_t n = frames[i].delayMs;
+      ASSERT_EQ(n, frames[0].delayMs + i) << "trial " << trial << ", frame " << i;
+      ASSERT_EQ(frames[i].body, std::vector<uint8_t>(n % 41, static_cast<uint8_t>(n)))
+          << "trial " << trial << ", frame " << i;
+    }
   }
 }
 

@@ -18,6 +18,7 @@ void CFlightRing::Allocate(size_t capacityBytes) {
   m_Capacity = m_Bytes != nullptr ? static_cast<uint32_t>(capacityBytes) : 0;
   m_MarkSpacing = m_Capacity / kMarksPerRing > 0 ? m_Capacity / kMarksPerRing : 1;
   m_WriteAt = 0;
+  m_LeftOutMs = 0;
   m_LastMark = 0u - m_MarkSpacing;  // the first frame is marked
   m_NextSlot = 0;
   for (MarkSlot& slot : m_Marks) slot.offset.store(kUnmarked, std::memory_order_relaxed);
@@ -102,6 +103,7 @@ CFlightRing::Contents CFlightRing::View() const {
 }
 
 CFlightRing::Contents CFlightRing::Freeze() {
-  m_Frozen.store(true, std::memory_order_release);
+  m_Frozen.store(true, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_seq_cst);  // pairs with the fence in Append
   return View();
 }

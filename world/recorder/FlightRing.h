@@ -5,7 +5,8 @@
 // from the oldest mark still inside the last Capacity() bytes written up to the newest frame. A
 // mark notes where a frame starts; one is made at least every 1/64 of the ring (and at every
 // frame of that size or more), so a reader finds all of the ring but at most 1/32 and one frame. A
-// frame larger than the whole ring is not kept.
+// frame larger than the whole ring is not kept; its delay is added to the next frame's, so that
+// the frames kept still count the time between them.
 // Appends come from one thread; a crash handler on any thread reads what Freeze shows, without
 // heap or locks: the newest frame's end is published only after the frame and its mark are
 // written, so a frame being written when the crash comes is left out, and so are the oldest
@@ -45,14 +46,23 @@ class CFlightRing {
   void Append(uint16_t messageClass, uint16_t messageKind, uint32_t delayMs, const void* body,
               uint32_t length) {
     const uint32_t size = static_cast<uint32_t>(kRecordFrameHeadSize) + length;
-    if (size > m_Capacity || length > kRecordMaxBody ||
-        m_Frozen.load(std::memory_order_relaxed))
+    if (size > m_Capacity || length > kRecordMaxBody) {
+      m_LeftOutMs += delayMs;
       return;
+    }
     const uint32_t start = m_Writing.load(std::memory_order_relaxed);  // the newest frame's end
     // Claimed before the oldest bytes are written over, so that a crash in the middle of the
-    // copy (on this thread: a body that cannot be read) finds them gone.
+    // copy (on this thread: a body that cannot be read) finds them gone. The claim is made
+    // before the ring is seen unfrozen, with a full fence between (as in Freeze): a Freeze on
+    // another thread then either finds the claim and leaves these bytes out, or is seen here.
     m_Writing.store(start + size, std::memory_order_relaxed);
-    std::atomic_signal_fence(std::memory_order_seq_cst);
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (m_Frozen.load(std::memory_order_relaxed)) {
+      m_Writing.store(start, std::memory_order_relaxed);  // nothing written: the claim given back
+      return;
+    }
+    delayMs += m_LeftOutMs;
+    m_LeftOutMs = 0;
     const uint32_t at = m_WriteAt;
     if (at + size < m_Capacity) {  // the usual case: the frame lies unbroken before the end
       EncodeFrameHead(messageClass, messageKind, delayMs, length, m_Bytes.get() + at);
@@ -120,9 +130,11 @@ class CFlightRing {
   std::unique_ptr<uint8_t[]> m_Bytes;
   uint32_t m_Capacity = 0;
   uint32_t m_MarkSpacing = 1;
-  // The writer's own: where the next frame goes, and the last mark.
+  // The writer's own: where the next frame goes, the last mark, and the delays of the frames
+  // not kept since the last frame that was.
   uint32_t m_WriteAt = 0;
   uint32_t m_LastMark = 0;
+  uint32_t m_LeftOutMs = 0;
   uint32_t m_NextSlot = 0;
   MarkSlot m_Marks[kMarkSlots];
   // Bytes ever written (32 bits, round): to the end of the newest whole frame, and to the end of
