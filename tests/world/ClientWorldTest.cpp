@@ -281,4 +281,37 @@ TEST_F(RecordingWorld, WithoutALogFolderTheRecordingStopsWithOneLineAndTheWorldG
   EXPECT_EQ(world.Recorder().Flight().View().messages, 2u);
 }
 
+// Runs started in the same second (copies of the game side by side, or a quick restart) each
+// keep a file of their own: a later run takes the next number and leaves the others' bytes.
+TEST(SessionLogFile, ARunOfTheSameSecondTakesTheNextNumberAndLeavesTheOthersFiles) {
+  WorldFolder folder("session-numbers");
+  folder.MakeFolder("Log");
+  for (const std::string& name : SessionFiles(folder))
+    DeleteFileA(folder.Path("Log\\" + name).c_str());
+  SYSTEMTIME start{};
+  start.wYear = 2026, start.wMonth = 3, start.wDay = 7, start.wHour = 9, start.wMinute = 4;
+  start.wSecond = 58;
+  const std::string log = folder.Path("Log");
+  const uint8_t head[kRecordFrameHeadSize] = {'F', 'S', 5, 0, 1, 0, 0, 0, 7, 0, 0, 0, 2, 0, 0, 0};
+  const uint8_t body[2] = {0xAB, 0xCD};
+  {
+    CSessionLogFile ended;  // a run that has ended
+    ASSERT_TRUE(ended.Open(log.c_str(), start));
+    EXPECT_EQ(std::string(ended.Name()), log + "\\session_0307090458.zos");
+    ASSERT_TRUE(ended.Write(head, body, sizeof body));
+  }
+  CSessionLogFile running;
+  ASSERT_TRUE(running.Open(log.c_str(), start));
+  EXPECT_EQ(std::string(running.Name()), log + "\\session_0307090458_2.zos");
+  CSessionLogFile third;  // while the second still writes
+  ASSERT_TRUE(third.Open(log.c_str(), start));
+  EXPECT_EQ(std::string(third.Name()), log + "\\session_0307090458_3.zos");
+
+  const std::string header(reinterpret_cast<const char*>(kRecordFileHeader), 8);
+  EXPECT_EQ(worldtest::ReadText(log + "\\session_0307090458.zos"),
+            header + std::string(reinterpret_cast<const char*>(head), sizeof head) + "\xAB\xCD");
+  EXPECT_EQ(worldtest::ReadText(log + "\\session_0307090458_2.zos"), header);
+  EXPECT_EQ(SessionFiles(folder).size(), 3u);
+}
+
 }  // namespace

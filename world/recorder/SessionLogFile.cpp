@@ -15,18 +15,39 @@ void CSessionLogFile::Close() {
 bool CSessionLogFile::Open(const char* folder) {
   SYSTEMTIME now{};
   GetLocalTime(&now);
-  std::snprintf(m_Name, sizeof m_Name, "%s\\session_%02u%02u%02u%02u%02u.zos", folder,
-                static_cast<unsigned>(now.wMonth), static_cast<unsigned>(now.wDay),
-                static_cast<unsigned>(now.wHour), static_cast<unsigned>(now.wMinute),
-                static_cast<unsigned>(now.wSecond));
-  HANDLE file = CreateFileA(m_Name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  return Open(folder, now);
+}
+
+bool CSessionLogFile::Open(const char* folder, const SYSTEMTIME& start) {
+  // Another run started in the same second (copies of the game run side by side) keeps its
+  // file: this one takes the next free number.
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (unsigned number = 1; number <= kMaxNumber && file == INVALID_HANDLE_VALUE; ++number) {
+    Name(folder, start, number);
+    file = CreateFileA(m_Name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+  }
   if (file == INVALID_HANDLE_VALUE) return false;
   m_File = file;
   m_Frame.reset(new uint8_t[kRecordFrameHeadSize + kRecordMaxBody]);
   if (WriteOut(kRecordFileHeader, sizeof kRecordFileHeader)) return true;
   Close();
   return false;
+}
+
+void CSessionLogFile::Name(const char* folder, const SYSTEMTIME& start, unsigned number) {
+  const int length = std::snprintf(
+      m_Name, sizeof m_Name, "%s\\session_%02u%02u%02u%02u%02u", folder,
+      static_cast<unsigned>(start.wMonth), static_cast<unsigned>(start.wDay),
+      static_cast<unsigned>(start.wHour), static_cast<unsigned>(start.wMinute),
+      static_cast<unsigned>(start.wSecond));
+  if (length < 0 || static_cast<size_t>(length) >= sizeof m_Name) return;
+  const size_t used = static_cast<size_t>(length);
+  if (number > 1)
+    std::snprintf(m_Name + used, sizeof m_Name - used, "_%u.zos", number);
+  else
+    std::snprintf(m_Name + used, sizeof m_Name - used, ".zos");
 }
 
 bool CSessionLogFile::Write(const uint8_t (&head)[kRecordFrameHeadSize], const void* body,
