@@ -70,7 +70,13 @@ void CLiveData::Say(const ReloadReport& report) {
   for (const std::string& line : CLiveReload::TraceLines(report)) {
     LogMessage(m_trace, "%s", line.c_str());
   }
-  if (m_chat != nullptr) m_chat->ShowNotice(kSystemNoticeKind, CLiveReload::OutcomeLine(report).c_str());
+  ShowOutcomes(report);
+}
+
+void CLiveData::ShowOutcomes(const ReloadReport& report) {
+  if (m_chat == nullptr) return;
+  m_chat->ShowNotice(kSystemNoticeKind, CLiveReload::OutcomeLine(report).c_str());
+  for (const ReloadReport& again : report.readAgain) ShowOutcomes(again);
 }
 
 void CLiveData::Stop() {

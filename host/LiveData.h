@@ -48,6 +48,8 @@ class CLiveData {
 
  private:
   void Say(const ReloadReport& report);
+  // The outcome line of the report and of each file read again after it, in the chat client.
+  void ShowOutcomes(const ReloadReport& report);
 
   CChangeMarks m_marks;
   CFileStamps m_stamps;

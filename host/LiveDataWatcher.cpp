@@ -5,6 +5,21 @@ namespace {
 constexpr DWORD kChanges = FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_FILE_NAME |
                            FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_CREATION;
 
+HANDLE OpenFolder(const std::string& name) {
+  return CreateFileA(name.c_str(), FILE_LIST_DIRECTORY,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+}
+
+// Whether the two handles are known to be of different folders (volume and file index); a
+// handle whose identity cannot be read counts as the same folder.
+bool OtherFolders(HANDLE a, HANDLE b) {
+  BY_HANDLE_FILE_INFORMATION first, second;
+  if (!GetFileInformationByHandle(a, &first) || !GetFileInformationByHandle(b, &second)) return false;
+  return first.dwVolumeSerialNumber != second.dwVolumeSerialNumber ||
+         first.nFileIndexHigh != second.nFileIndexHigh || first.nFileIndexLow != second.nFileIndexLow;
+}
+
 std::string Narrow(const WCHAR* text, DWORD bytes) {
   const int count = static_cast<int>(bytes / sizeof(WCHAR));
   const int size = WideCharToMultiByte(CP_ACP, 0, text, count, nullptr, 0, nullptr, nullptr);
@@ -19,10 +34,7 @@ bool CLiveDataWatcher::Start(const std::vector<std::string>& folders, CChangeMar
   if (Running()) return true;
   m_marks = &marks;
   for (const std::string& name : folders) {
-    HANDLE handle = CreateFileA(name.c_str(), FILE_LIST_DIRECTORY,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED,
-                                nullptr);
+    HANDLE handle = OpenFolder(name);
     if (handle == INVALID_HANDLE_VALUE) continue;
     HANDLE event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     if (event == nullptr) {
@@ -76,30 +88,74 @@ void CLiveDataWatcher::Watch() {
 }
 
 void CLiveDataWatcher::WatchUntilStopped() {
-  std::vector<HANDLE> waits;
-  waits.push_back(m_stop);
-  for (const std::unique_ptr<Folder>& folder : m_folders) {
-    if (Arm(*folder)) waits.push_back(folder->event);
-  }
+  DWORD looked = GetTickCount();
   for (;;) {
+    if (GetTickCount() - looked >= kLookEveryMs) {
+      LookAgain();
+      looked = GetTickCount();
+    }
+    std::vector<HANDLE> waits{m_stop};
+    std::vector<Folder*> folders;  // the folder of each wait after the first
+    for (const std::unique_ptr<Folder>& folder : m_folders) {
+      if (folder->handle == INVALID_HANDLE_VALUE) continue;
+      if (!folder->armed && !Arm(*folder)) continue;  // tried again on the next pass
+      waits.push_back(folder->event);
+      folders.push_back(folder.get());
+    }
+    const DWORD since = GetTickCount() - looked;
     const DWORD woke = WaitForMultipleObjects(static_cast<DWORD>(waits.size()), waits.data(),
-                                              FALSE, INFINITE);
+                                              FALSE, since < kLookEveryMs ? kLookEveryMs - since : 0);
+    if (woke == WAIT_TIMEOUT) continue;
     if (woke == WAIT_OBJECT_0 || woke >= WAIT_OBJECT_0 + waits.size()) return;
-    Folder& folder = FolderOf(waits[woke - WAIT_OBJECT_0]);
+    Folder& folder = *folders[woke - WAIT_OBJECT_0 - 1];
     DWORD bytes = 0;
     folder.armed = false;
     if (GetOverlappedResult(folder.handle, &folder.overlapped, &bytes, FALSE)) {
       MarkChanges(folder, bytes);
     }
-    if (!Arm(folder)) return;
   }
 }
 
-CLiveDataWatcher::Folder& CLiveDataWatcher::FolderOf(HANDLE event) {
+void CLiveDataWatcher::LookAgain() {
   for (const std::unique_ptr<Folder>& folder : m_folders) {
-    if (folder->event == event) return *folder;
+    HANDLE now = OpenFolder(folder->name);
+    if (now != INVALID_HANDLE_VALUE && folder->handle != INVALID_HANDLE_VALUE &&
+        !OtherFolders(now, folder->handle)) {
+      CloseHandle(now);
+      continue;
+    }
+    // The name names another folder or none: the watched folder's saves are no longer these
+    // files (and a deleted folder goes only once no handle holds it).
+    LetGo(*folder);
+    if (now == INVALID_HANDLE_VALUE) continue;
+    folder->handle = now;
+    // Asked for its notifications before its files are listed, so no save falls between.
+    Arm(*folder);
+    MarkEveryFile(*folder);
   }
-  return *m_folders.front();  // every event waited for is a folder's
+}
+
+void CLiveDataWatcher::LetGo(Folder& folder) {
+  if (folder.handle == INVALID_HANDLE_VALUE) return;
+  DWORD bytes = 0;
+  if (folder.armed && CancelIo(folder.handle)) {
+    GetOverlappedResult(folder.handle, &folder.overlapped, &bytes, TRUE);
+  }
+  folder.armed = false;
+  CloseHandle(folder.handle);
+  folder.handle = INVALID_HANDLE_VALUE;
+}
+
+void CLiveDataWatcher::MarkEveryFile(const Folder& folder) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder.name + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  const uint32_t now = GetTickCount();
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+    m_marks->Mark(folder.name + "\\" + found.cFileName, now);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
 }
 
 void CLiveDataWatcher::MarkChanges(const Folder& folder, DWORD bytes) {
@@ -124,7 +180,7 @@ void CLiveDataWatcher::Stop() {
     m_thread = nullptr;
   }
   for (const std::unique_ptr<Folder>& folder : m_folders) {
-    CloseHandle(folder->handle);
+    if (folder->handle != INVALID_HANDLE_VALUE) CloseHandle(folder->handle);
     CloseHandle(folder->event);
   }
   m_folders.clear();

@@ -1,5 +1,8 @@
 // The thread that watches the data folders with the system's change notification and marks
-// every file changed in them (it reads no file and touches no table).
+// every file changed in them (it reads no file and touches no table). It also looks every
+// kLookEveryMs whether each folder's name still names the folder it watches: a folder renamed
+// away, or whose name no longer opens, is let go, and a folder found in its place is watched
+// from then on, with every file in it marked (its saves came unseen).
 #pragma once
 
 #include <windows.h>
@@ -12,6 +15,9 @@
 
 class CLiveDataWatcher {
  public:
+  // How often the thread looks whether each folder's name still names the folder it watches.
+  static constexpr DWORD kLookEveryMs = 500;
+
   CLiveDataWatcher() = default;
   ~CLiveDataWatcher() { Stop(); }
   CLiveDataWatcher(const CLiveDataWatcher&) = delete;
@@ -31,7 +37,7 @@ class CLiveDataWatcher {
  private:
   struct Folder {
     std::string name;
-    HANDLE handle;
+    HANDLE handle;  // INVALID_HANDLE_VALUE while no folder of that name is watched
     HANDLE event;
     OVERLAPPED overlapped;
     bool armed;  // a read is pending
@@ -41,8 +47,13 @@ class CLiveDataWatcher {
   void Watch();
   void WatchUntilStopped();
   bool Arm(Folder& folder);
-  Folder& FolderOf(HANDLE event);
+  // Lets go of the folders whose name names another folder or none, and watches what is
+  // found in their place.
+  void LookAgain();
+  // Ends the folder's pending read and closes its handle.
+  static void LetGo(Folder& folder);
   void MarkChanges(const Folder& folder, DWORD bytes);
+  void MarkEveryFile(const Folder& folder);
 
   std::vector<std::unique_ptr<Folder>> m_folders;  // each at a fixed place: the system writes its buffer
   CChangeMarks* m_marks = nullptr;

@@ -76,6 +76,10 @@ class CConfigCollection : public IConfigQuery {
   // tables that load once; true for a sink that is no member, so that it is never let through
   // untried.
   bool TakesUpdates(const ITableSink* sink);
+  // The file whose content, merged into the same member, a taken update of path resets, so
+  // that it is read again after path: the weapon-soul experience, which the development reader
+  // sets to -1 in every level it makes. Null for every other file.
+  static const char* FileResetByUpdateOf(const char* path);
 
   // IConfigQuery
   ICreaturePropQuery* CreaturePropQuery() override;

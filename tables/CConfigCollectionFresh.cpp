@@ -2,6 +2,7 @@
 // is told about it.
 #include "tables/CConfigCollection.h"
 #include "tables/live/ScratchTable.h"
+#include "tables/reading/TextCompare.h"
 
 #define ZO_FRESH(Type, sink)                                                               \
   {                                                                                        \
@@ -82,4 +83,9 @@ std::unique_ptr<ScratchTable> CConfigCollection::FreshTableLike(const ITableSink
 bool CConfigCollection::TakesUpdates(const ITableSink* sink) {
   const FreshMember* member = MemberOf(sink);
   return member == nullptr || member->takesUpdates;
+}
+
+const char* CConfigCollection::FileResetByUpdateOf(const char* path) {
+  return SameTextIgnoringCase(path, CConfigWeaponSoul::kPaths[0]) ? CConfigWeaponSoul::kPaths[1]
+                                                                   : nullptr;
 }

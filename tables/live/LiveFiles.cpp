@@ -19,7 +19,10 @@ std::string KeyOf(const char* path) {
 CLiveFiles::CLiveFiles(CConfigCollection& collection) {
   for (const TableServices::Registration& registration : collection.Registrations()) {
     const auto placed = m_byKey.emplace(KeyOf(registration.path), m_files.size());
-    if (placed.second) m_files.push_back(LiveFile{registration.path, {}, {}});
+    if (placed.second) {
+      m_files.push_back(LiveFile{registration.path, {}, {},
+                                 CConfigCollection::FileResetByUpdateOf(registration.path)});
+    }
     LiveFile& file = m_files[placed.first->second];
     file.sinks.push_back(registration.sink);
     if (collection.TakesUpdates(registration.sink)) file.tried.push_back(registration);

@@ -15,6 +15,7 @@ struct LiveFile {
   const char* path;  // the first registration's spelling of the file
   std::vector<ITableSink*> sinks;  // every member registered for the file, in order
   std::vector<TableServices::Registration> tried;  // the members that take updates
+  const char* readAgain;  // the file a taken update of this one resets, read again after it, or null
 };
 
 class CLiveFiles {

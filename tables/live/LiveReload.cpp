@@ -44,11 +44,12 @@ const char* CLiveReload::RegisteredPath(const std::string& changed) const {
 
 ReloadReport CLiveReload::Reload(const std::string& changed) {
   ReloadReport report;
-  const char* path = RegisteredPath(changed);
-  if (path == nullptr) {
+  const LiveFile* file = m_files.Find(changed.c_str());
+  if (file == nullptr) {
     report.path = WithBackslashes(changed);
     return report;
   }
+  const char* path = file->path;
   report.path = path;
   const auto start = std::chrono::steady_clock::now();
   m_gate.Reset();
@@ -59,6 +60,7 @@ ReloadReport CLiveReload::Reload(const std::string& changed) {
   if (updated) {
     report.outcome = ReloadOutcome::kReloaded;
     report.rows = verdict.rows;
+    if (file->readAgain != nullptr) report.readAgain.push_back(Reload(file->readAgain));
   } else if (!verdict.told) {
     report.outcome = ReloadOutcome::kUnreadable;
   } else if (!verdict.taken) {
@@ -96,5 +98,9 @@ std::vector<std::string> CLiveReload::TraceLines(const ReloadReport& report) {
   for (const std::string& finding : report.findings) lines.push_back("LiveData: " + finding);
   const std::string outcome = OutcomeLine(report);
   if (!outcome.empty()) lines.push_back(outcome);
+  for (const ReloadReport& again : report.readAgain) {
+    const std::vector<std::string> more = TraceLines(again);
+    lines.insert(lines.end(), more.begin(), more.end());
+  }
   return lines;
 }

@@ -28,6 +28,9 @@ struct ReloadReport {
   int32_t rows = 0;                   // kReloaded: rows (or script items) of the new file
   double milliseconds = 0;            // the time the update took, the trying included
   std::vector<std::string> findings;  // kNotTaken: the lines and lint of the tried content
+  // kReloaded: the update of the file the new content reset in its table, read again after it
+  // (LiveFile::readAgain); empty for every other file.
+  std::vector<ReloadReport> readAgain;
 };
 
 class CLiveReload {
@@ -42,12 +45,14 @@ class CLiveReload {
   // The path as a table registered it for changed ("Data\Scp\x.cse", '/' or '\', any case),
   // or null when no table reads that file.
   const char* RegisteredPath(const std::string& changed) const;
-  // Updates the file changed names and says how that went.
+  // Updates the file changed names, then, when it was taken, the file it reset, and says how
+  // that went.
   ReloadReport Reload(const std::string& changed);
 
-  // The lines for the trace log: each finding, then the outcome line.
+  // The lines for the trace log: each finding, then the outcome line; then those of the file
+  // read again.
   static std::vector<std::string> TraceLines(const ReloadReport& report);
-  // The one outcome line (also the chat client's system line).
+  // The one outcome line of the report's own file (also the chat client's system line).
   static std::string OutcomeLine(const ReloadReport& report);
 
  private:

@@ -122,6 +122,64 @@ TEST(LiveDataWatcher, SeesSavesInEachOfItsFoldersAndStops) {
   RemoveDirectoryA(root.c_str());
 }
 
+TEST(LiveDataWatcher, AFolderPutInThePlaceOfAWatchedOneIsWatchedInItsTurn) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string root = std::string(temp) + "zo-swap-" + std::to_string(GetCurrentProcessId());
+  const std::string scp = root + "\\Scp";
+  const std::string old = root + "\\Scp.old";
+  const std::string fresh = root + "\\Scp.new";
+  const std::string pet = scp + "\\Pet.cse";
+  const auto save = [](const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, "x\r\n", 3, &written, nullptr);
+    CloseHandle(file);
+  };
+  struct Case {
+    const char* what;
+    bool freshFolder;  // a folder made beside it takes its place (else the old one comes back)
+    bool savedBefore;  // the file was saved into the folder before it took the place
+  };
+  const Case cases[] = {
+      {"renamed away, then a new folder made in its place", true, false},
+      {"renamed away, then a folder holding the saved file put in its place", true, true},
+      {"renamed away and back", false, false},
+  };
+  CreateDirectoryA(root.c_str(), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CreateDirectoryA(scp.c_str(), nullptr);
+    CChangeMarks marks;
+    CLiveDataWatcher watcher;
+    ASSERT_TRUE(watcher.Start({scp}, marks));
+    Sleep(100);  // the thread asks for notifications first
+    ASSERT_TRUE(MoveFileA(scp.c_str(), old.c_str()));
+    if (c.freshFolder) {
+      CreateDirectoryA(fresh.c_str(), nullptr);
+      if (c.savedBefore) save(fresh + "\\Pet.cse");
+      ASSERT_TRUE(MoveFileA(fresh.c_str(), scp.c_str()));
+    } else {
+      Sleep(100);
+      ASSERT_TRUE(MoveFileA(old.c_str(), scp.c_str()));
+    }
+    if (!c.savedBefore) save(pet);
+    std::vector<std::string> taken;
+    for (int waited = 0; taken.empty() && waited < 5000; waited += 10) {
+      Sleep(10);
+      taken = marks.TakeSettled(GetTickCount(), 50);
+    }
+    EXPECT_EQ(taken, std::vector<std::string>{pet});
+    watcher.Stop();
+    DeleteFileA(pet.c_str());
+    DeleteFileA((old + "\\Pet.cse").c_str());
+    RemoveDirectoryA(scp.c_str());
+    RemoveDirectoryA(old.c_str());
+  }
+  RemoveDirectoryA(root.c_str());
+}
+
 // Writes text to path, replacing what it held.
 void WriteWhole(const std::string& path, const std::string& text) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

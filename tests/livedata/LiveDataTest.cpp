@@ -1,7 +1,7 @@
 // Live data in the running game: with [Option] LiveData a saved pet title file reaches the next
 // question a module asks, and the trace and the chat client say so; broken saves are not
-// taken; the goods load once; a save in two writes reloads once; without the setting nothing
-// is watched or reloaded.
+// taken; the goods load once; a weapon-soul development save reads the experience file again;
+// a save in two writes reloads once; without the setting nothing is watched or reloaded.
 #include <windows.h>
 #include <psapi.h>
 #include <tlhelp32.h>
@@ -192,6 +192,19 @@ TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
   EXPECT_TRUE(game.Within(kReloadWaitMs, [&] {
     return game.Trace().find("LiveData: Data\\scp\\WorkSkillScp\\EquipDiamond.cse reloaded with") != std::string::npos;
   }));
+
+  // A weapon-soul development save resets the experience in its table: the experience file is
+  // read again after it, and the trace and the chat say so.
+  const std::string development = "Data\\Scp\\WeaponSoulDev.cse";
+  const char kExperienceLine[] = "LiveData: Data\\Scp\\WeaponSoulExp.cse reloaded with";
+  ASSERT_TRUE(game.SaveBytes(development.c_str(), game.Read(development)));
+  EXPECT_TRUE(game.Within(kReloadWaitMs, [&] {
+    return testsupport::CountOf(game.ModuleLog(), std::string("notice Parley 2 ") + kExperienceLine) == 1;
+  })) << game.ModuleLog();
+  const std::string trace = game.Trace();
+  const size_t developed = trace.find("LiveData: Data\\Scp\\WeaponSoulDev.cse reloaded with");
+  ASSERT_NE(developed, std::string::npos);
+  EXPECT_NE(trace.find(kExperienceLine, developed), std::string::npos);
 
   // A save in two writes a few milliseconds apart is one reload.
   ASSERT_TRUE(game.SaveTitles("phoenix", 5));

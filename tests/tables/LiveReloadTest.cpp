@@ -150,6 +150,42 @@ TEST_F(LiveReloadTest, TryingATableOfSeveralFilesTellsNoLiveTableAboutTheOtherFi
   EXPECT_EQ(m_collection->FindMallSale(7201, 2)->values[0], 1234);
 }
 
+TEST_F(LiveReloadTest, AWeaponSoulDevelopmentSaveKeepsTheExperienceOfTheLiveLevels) {
+  // The development reader resets every level's experience; a restart would merge the
+  // experience file into the new levels, so a reload of the development file must too.
+  ASSERT_EQ(m_collection->WeaponSoulLevel(10002, 1)->experience, 210);
+  const auto row = [](int equipmentId, int first) {
+    return "name," + std::to_string(equipmentId) + "," + std::to_string(first) + ",5," +
+           Cells(60, [first](int level) {
+             return std::to_string(first) + "|" + std::to_string(level) + "|3|4";
+           });
+  };
+  WriteCse("Data\\Scp\\WeaponSoulDev.cse",
+           Csv({"name,equipid,first,second", "desc", row(10001, 7), row(10002, 8), row(10004, 9)}));
+  const ReloadReport report = m_reload->Reload("Data\\Scp\\WeaponSoulDev.cse");
+  EXPECT_EQ(report.outcome, ReloadOutcome::kReloaded)
+      << (report.findings.empty() ? "" : report.findings[0]);
+  struct Case {
+    int32_t equipmentId, level, first, value1, experience;
+  };
+  const Case cases[] = {{10001, 0, 7, 0, 100}, {10002, 1, 8, 1, 210}, {10004, 59, 9, 59, 6020}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.equipmentId);
+    const WeaponSoulLevelEntry* level = m_collection->WeaponSoulLevel(c.equipmentId, c.level);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->first, c.first);  // the new development file
+    EXPECT_EQ(level->values[1], c.value1);
+    EXPECT_EQ(level->experience, c.experience);  // the experience file, merged again
+  }
+  const std::vector<std::string> lines = CLiveReload::TraceLines(report);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("LiveData: Data\\Scp\\WeaponSoulDev.cse reloaded with 4 rows (", 0), 0u)
+      << lines[0];
+  EXPECT_EQ(lines[1].rfind("LiveData: Data\\Scp\\WeaponSoulExp.cse reloaded with 4 rows (", 0), 0u)
+      << lines[1];
+  EXPECT_TRUE(Lines().empty()) << Lines()[0];
+}
+
 TEST_F(LiveReloadTest, EveryTableThatRegisteredHasAFreshTableOfItsClass) {
   TableServices scratch;
   ASSERT_EQ(m_collection->Registrations().size(), 50u);
