@@ -14,6 +14,25 @@
 
 namespace {
 
+// Writes a small file at path, as an editor's save would.
+void Save(const std::string& path) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(file, "x\r\n", 3, &written, nullptr);
+  CloseHandle(file);
+}
+
+// The first paths the watcher marks that settle (50 ms quiet) within timeoutMs; empty if none.
+std::vector<std::string> WaitForSettled(CChangeMarks& marks, int timeoutMs) {
+  std::vector<std::string> taken;
+  for (int waited = 0; taken.empty() && waited < timeoutMs; waited += 10) {
+    Sleep(10);
+    taken = marks.TakeSettled(GetTickCount(), 50);
+  }
+  return taken;
+}
+
 TEST(LiveDataSetting, IsOnOnlyForANonZeroOptionLiveData) {
   char temp[MAX_PATH];
   GetTempPathA(MAX_PATH, temp);
@@ -91,27 +110,15 @@ TEST(LiveDataWatcher, SeesSavesInEachOfItsFoldersAndStops) {
   EXPECT_EQ(watcher.Folders(),
             (std::vector<std::string>{root + "\\Scp", root + "\\Scp\\Deeper"}));
   Sleep(100);  // the thread asks for notifications first
-  const auto save = [](const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    WriteFile(file, "x\r\n", 3, &written, nullptr);
-    CloseHandle(file);
-  };
   const std::vector<std::string> files = {root + "\\Scp\\Deeper\\Gem.cse", root + "\\Scp\\Pet.cse"};
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    save(file);
-    std::vector<std::string> taken;
-    for (int waited = 0; taken.empty() && waited < 3000; waited += 10) {
-      Sleep(10);
-      taken = marks.TakeSettled(GetTickCount(), 50);
-    }
-    EXPECT_EQ(taken, std::vector<std::string>{file});
+    Save(file);
+    EXPECT_EQ(WaitForSettled(marks, 3000), std::vector<std::string>{file});
   }
   watcher.Stop();
   EXPECT_FALSE(watcher.Running());
-  save(root + "\\Scp\\After.cse");
+  Save(root + "\\Scp\\After.cse");
   Sleep(200);
   EXPECT_FALSE(marks.Any());  // nothing watches any more
   DeleteFileA((root + "\\Scp\\Deeper\\Gem.cse").c_str());
@@ -130,13 +137,6 @@ TEST(LiveDataWatcher, AFolderPutInThePlaceOfAWatchedOneIsWatchedInItsTurn) {
   const std::string old = root + "\\Scp.old";
   const std::string fresh = root + "\\Scp.new";
   const std::string pet = scp + "\\Pet.cse";
-  const auto save = [](const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    WriteFile(file, "x\r\n", 3, &written, nullptr);
-    CloseHandle(file);
-  };
   struct Case {
     const char* what;
     bool freshFolder;  // a folder made beside it takes its place (else the old one comes back)
@@ -158,19 +158,14 @@ TEST(LiveDataWatcher, AFolderPutInThePlaceOfAWatchedOneIsWatchedInItsTurn) {
     ASSERT_TRUE(MoveFileA(scp.c_str(), old.c_str()));
     if (c.freshFolder) {
       CreateDirectoryA(fresh.c_str(), nullptr);
-      if (c.savedBefore) save(fresh + "\\Pet.cse");
+      if (c.savedBefore) Save(fresh + "\\Pet.cse");
       ASSERT_TRUE(MoveFileA(fresh.c_str(), scp.c_str()));
     } else {
       Sleep(100);
       ASSERT_TRUE(MoveFileA(old.c_str(), scp.c_str()));
     }
-    if (!c.savedBefore) save(pet);
-    std::vector<std::string> taken;
-    for (int waited = 0; taken.empty() && waited < 5000; waited += 10) {
-      Sleep(10);
-      taken = marks.TakeSettled(GetTickCount(), 50);
-    }
-    EXPECT_EQ(taken, std::vector<std::string>{pet});
+    if (!c.savedBefore) Save(pet);
+    EXPECT_EQ(WaitForSettled(marks, 5000), std::vector<std::string>{pet});
     watcher.Stop();
     DeleteFileA(pet.c_str());
     DeleteFileA((old + "\\Pet.cse").c_str());
