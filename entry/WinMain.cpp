@@ -47,8 +47,8 @@ void CloseGameAndRegistry() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand) {
-  char accessCode[64];
-  char autoLoginWord[64];
+  char accessCode[CLaunchInfo::kOptionValueBytes];
+  char autoLoginWord[CLaunchInfo::kOptionValueBytes];
   ReadAccessCode(".\\config.ini", accessCode, sizeof accessCode);
   ReadAutoLoginWord(".\\config.ini", autoLoginWord, sizeof autoLoginWord);
   CLaunchInfo& launch = TheLaunchInfo();

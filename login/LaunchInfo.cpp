@@ -35,7 +35,7 @@ namespace {
 
 constexpr size_t kMaxCommandLine = 1024;
 constexpr int kMaxTokens = 32;
-constexpr size_t kMaxTokenChars = 255;
+constexpr size_t kMaxTokenChars = CLaunchInfo::kOptionValueBytes - 1;
 
 bool IsDigits(const char* text) {
   if (text == nullptr || *text == '\0') return false;

@@ -46,6 +46,10 @@ class CLaunchInfo final : public ILaunchInfo {
   static constexpr size_t kCafeBytes = 512;
   static constexpr size_t kProxyTextBytes = 256;
   static constexpr int kGatewayBufferBytes = 256;
+  // Room for an option value as the parser compares it (a token's first 255 characters): the
+  // access code and the automatic-login word are read into buffers of this size, so a setting
+  // is compared whole.
+  static constexpr size_t kOptionValueBytes = 256;
 
  private:
   void FillAutoLoginDefaults();

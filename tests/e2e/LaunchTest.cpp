@@ -179,6 +179,52 @@ TEST_F(Start, AutoLoginAnswersTheConfiguredWord) {
   ASSERT_TRUE(builtIn.Process().WaitForExit(20000));
 }
 
+// A configured code or word longer than the built-in ones is compared whole: the whole text
+// starts the game, its first 63 characters are refused.
+struct LongSettingCase {
+  const char* name;
+  const char* key;
+  const char* option;
+  bool whole;   // the whole setting on the command line, else its first 63 characters
+  bool starts;
+};
+
+void PrintTo(const LongSettingCase& c, std::ostream* out) { *out << c.name; }
+
+class LongSetting : public testing::TestWithParam<LongSettingCase> {};
+
+TEST_P(LongSetting, IsComparedWhole) {
+  const LongSettingCase& c = GetParam();
+  std::string setting;
+  while (setting.size() < 100) setting += "lanternfig";
+  GameFolder folder(DistFolder(), true);
+  ASSERT_TRUE(folder.Write("config.ini", folder.Read("config.ini") + "\r\n[Launch]\r\n" + c.key +
+                                             "=" + setting + "\r\n"));
+  GameRun run(folder);
+  ASSERT_TRUE(run.Start(std::string(c.option) + " " + (c.whole ? setting : setting.substr(0, 63))));
+  if (c.starts) {
+    ASSERT_NE(run.MainWindow(), nullptr);
+    ASSERT_TRUE(run.CloseAndWait());
+    EXPECT_EQ(run.Process().ExitCode(), 0u);
+    EXPECT_FALSE(Contains(folder.Read("Log\\trace.txt"), "lanternfig"));
+  } else {
+    const testsupport::MessageBoxView box = run.Box();
+    ASSERT_NE(box.window, nullptr) << "no refusal";
+    EXPECT_EQ(box.text, kStartFromLauncher);
+    testsupport::PressButton(box.window);
+    ASSERT_TRUE(run.Process().WaitForExit(20000));
+  }
+  EXPECT_FALSE(Contains(run.Process().DebugText(), "lanternfig"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launch, LongSetting,
+    testing::Values(LongSettingCase{"WholeAccessCode", "AccessCode", "-h", true, true},
+                    LongSettingCase{"CutAccessCode", "AccessCode", "-h", false, false},
+                    LongSettingCase{"WholeAutoLoginWord", "AutoLoginWord", "-q", true, true},
+                    LongSettingCase{"CutAutoLoginWord", "AutoLoginWord", "-q", false, false}),
+    [](const testing::TestParamInfo<LongSettingCase>& info) { return std::string(info.param.name); });
+
 TEST_F(Start, MissingLogbookSendsEveryLineToTheDebugger) {
   ASSERT_TRUE(m_Folder.Remove("Logbook.dll"));
   GameRun run(m_Folder);
