@@ -354,6 +354,12 @@ void ChatMgr::OnWindowMessage(UINT message) {
   } else if (message == WM_SETCURSOR) {
     DrawCursor();
     Render();
+  } else if (message == WM_MOUSEMOVE) {
+    // The mouse may leave for the desktop, which tells the game nothing: ask for the leave.
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, m_Window.GetWindow(), 0};
+    TrackMouseEvent(&track);
+  } else if (message == WM_MOUSELEAVE) {
+    SetInIndependentChat(false);
   } else if (message == kChatDockMessage) {
     Dock();
   }

@@ -464,6 +464,29 @@ TEST_F(ChatMgrTest, TellsTheDesktopWhenTheMouseIsInTheWindow) {
   EXPECT_FALSE(XDesktop::GetInstance()->IsInIndependentChat());
 }
 
+// The game application marks the mouse as inside when the chat window sees it move; leaving the
+// window for the desktop beside it sends no message to the game, so the window itself must
+// clear the mark, or its frames keep drawing the hand at their edge.
+TEST_F(ChatMgrTest, TheMouseLeavingTheWindowClearsTheInsideMark) {
+  PlaceOnScreen();
+  ChatMgr& manager = Start();
+  manager.SetVisible(SW_SHOW);
+  HWND window = manager.GetWindow();
+  PointAt(20, 20);
+  manager.SetInIndependentChat(true);
+  SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
+  ASSERT_TRUE(manager.IsInIndependentChat());
+
+  PointAt(-30, 20);  // the desktop left of the window
+  MSG message{};
+  for (int waited = 0; waited < 2000 && manager.IsInIndependentChat(); waited += 10) {
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    Sleep(10);
+  }
+  EXPECT_FALSE(manager.IsInIndependentChat());
+  EXPECT_FALSE(XDesktop::GetInstance()->IsInIndependentChat());
+}
+
 struct ToolTipCase {
   const char* name;
   int cursorY;          // in the chat window's client coordinates (x is 50)
