@@ -25,8 +25,9 @@ CSessionReader::Step CSessionReader::Malformed(const char* text, const char** re
   ++m_Malformed;
   if (reason != nullptr) *reason = text;
   m_Offset = resumeAt;
-  // Resynchronise on the next marker.
+  // Resynchronise on the next marker; without one the damage runs to the end of the file.
   while (m_Offset + 2 <= m_Size && ReadU16(m_Data + m_Offset) != kSessionFrameMarker) ++m_Offset;
+  if (m_Offset + 2 > m_Size) m_Offset = m_Size;
   return Step::kMalformed;
 }
 

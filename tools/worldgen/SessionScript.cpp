@@ -17,10 +17,14 @@ void Put(std::vector<uint8_t>& body, uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) body.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
+// Decimal, or hexadecimal after 0x (a leading zero is no octal prefix).
 bool Number(const std::string& text, long long* value) {
+  const size_t digits = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  const bool hex = text.size() > digits + 1 && text[digits] == '0' &&
+                   (text[digits + 1] == 'x' || text[digits + 1] == 'X');
   char* end = nullptr;
   errno = 0;
-  *value = std::strtoll(text.c_str(), &end, 0);
+  *value = std::strtoll(text.c_str(), &end, hex ? 16 : 10);
   return !text.empty() && *end == '\0' && errno == 0;
 }
 

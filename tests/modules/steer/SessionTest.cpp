@@ -99,6 +99,36 @@ TEST(SessionReader, DamagedFramesAreCountedAndTheNextGoodFrameIsFound) {
   }
 }
 
+// Damage with no marker after it ends the file as one malformed frame: the bytes the search
+// passed over are not a second, truncated frame.
+TEST(SessionReader, DamageRunningToTheEndOfTheFileIsCountedOnce) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> damage;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"garbage", Bytes("garbage, and more garbage"), "no frame marker"},
+      {"reserved", {0x46, 0x53, 5, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'a', 'b', 'c'},
+       "reserved field not 0"},
+      {"too long", {0x46, 0x53, 5, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 'd', 'e'},
+       "body too long"},
+  };
+  for (const Case& c : cases) {
+    CSessionWriter writer;
+    writer.Frame(5, 2, 0, Bytes("good"));
+    writer.Raw(c.damage);
+    CSessionReader reader(writer.Bytes().data(), writer.Bytes().size());
+    SessionFrame frame{};
+    const char* reason = nullptr;
+    ASSERT_EQ(reader.Next(&frame, &reason), CSessionReader::Step::kFrame) << c.name;
+    ASSERT_EQ(reader.Next(&frame, &reason), CSessionReader::Step::kMalformed) << c.name;
+    EXPECT_STREQ(reason, c.reason) << c.name;
+    EXPECT_EQ(reader.Next(&frame, &reason), CSessionReader::Step::kEnd) << c.name;
+    EXPECT_EQ(reader.MalformedCount(), 1u) << c.name;
+  }
+}
+
 TEST(SessionReader, ABodyRunningPastTheEndEndsTheFileAndIsNeverHandedOut) {
   CSessionWriter good;
   good.Frame(5, 5, 0, Bytes("0123456789"));

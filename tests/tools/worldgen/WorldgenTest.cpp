@@ -96,6 +96,21 @@ TEST_F(WorldgenTest, FieldsAtTheEdgesOfTheirRangesAreWrittenExactly) {
   EXPECT_EQ(file, std::string("ZOSN\1\0\0\0", 8) + frame);
 }
 
+// Numbers are decimal unless they start with 0x: a leading zero does not make them octal.
+TEST_F(WorldgenTest, NumbersWithLeadingZerosAreDecimal) {
+  ASSERT_EQ(Compile("0250 5 011 : u8:012 u16:0300 u32:0x0F i32:-013 uid:014:015 "
+                    "textz:03:\"a\" zero:02\n"),
+            0)
+      << ReadAll("err.txt");
+  const std::string body = std::string("\x0C\x2C\x01\x0F\0\0\0\xF3\xFF\xFF\xFF", 11) +
+                           std::string("\x0E\0\0\0\x0F\0\0\0", 8) + std::string("a\0\0", 3) +
+                           std::string(2, '\0');
+  const std::string frame = std::string("FS\x05\0\x0B\0\0\0\xFA\0\0\0", 12) +
+                            std::string(1, static_cast<char>(body.size())) +
+                            std::string(3, '\0') + body;
+  EXPECT_EQ(ReadAll("out.zos"), std::string("ZOSN\1\0\0\0", 8) + frame);
+}
+
 TEST_F(WorldgenTest, TheUsageListsTheCommandsAndTheirArguments) {
   for (const char* arguments : {"", "session only-one", "dump", "paint a b"}) {
     EXPECT_EQ(Run(arguments), 2) << arguments;
