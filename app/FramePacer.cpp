@@ -20,15 +20,17 @@ float CFrameRateMeter::Measure(uint32_t now) {
 void CFramePacer::Tick(ITimerAxis& axis, bool inputActive, IFrameWork& work) {
   if (!m_Started) {
     m_Started = true;
-    m_TickStart = m_Last = axis.GetTime();
+    m_Last = axis.GetTime();
     m_Active = inputActive;
     m_SavedInterval = m_Stats.interval;
     m_AveragedRenderTime = m_Stats.interval;
   }
   const uint32_t now = axis.GetTime();
+  const uint32_t sinceLast = now - m_Last;
+  m_SinceStart += sinceLast;
   FollowActivity(inputActive);
   if (m_Lag >= m_Stats.interval) RunDueFrame(axis, now, work);
-  m_Lag += static_cast<int32_t>(now - m_Last);
+  m_Lag += static_cast<int32_t>(sinceLast);
   m_Last = now;
 }
 
@@ -58,12 +60,11 @@ void CFramePacer::RunDueFrame(ITimerAxis& axis, uint32_t now, IFrameWork& work) 
   m_Stats.lag = m_Lag;
   m_Stats.renderTime = m_AveragedRenderTime;
   ++m_Stats.frameCount;
-  const uint32_t sinceStart = now - m_TickStart;
-  if (sinceStart != 0)
+  if (m_SinceStart != 0)
     m_Stats.wholeFps = static_cast<int32_t>(static_cast<int64_t>(m_Stats.frameCount) * 1000 /
-                                            static_cast<int64_t>(sinceStart));
+                                            static_cast<int64_t>(m_SinceStart));
   m_Stats.fps = m_Rate.Measure(now);
-  m_Stats.runTime = static_cast<int32_t>(sinceStart / 1000);
+  m_Stats.runTime = static_cast<int32_t>(m_SinceStart / 1000);
 
   for (int32_t i = 0; i < m_Stats.framesPerTick; ++i) work.RunFrame();
 

@@ -71,7 +71,8 @@ class CFramePacer {
   int32_t m_SharedInterval = kStartInterval;
   int32_t m_SavedInterval = kStartInterval;
   int32_t m_Lag = 0;
-  uint32_t m_TickStart = 0;
+  // ms since the first tick, summed pass by pass: the 32-bit axis clock wraps after 49.7 days.
+  uint64_t m_SinceStart = 0;
   uint32_t m_Last = 0;
   int32_t m_RenderTotal = 0;
   int32_t m_RenderSamples = 0;

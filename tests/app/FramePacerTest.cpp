@@ -139,6 +139,29 @@ TEST(FramePacer, WholeRunCountersFollowTheAxis) {
   EXPECT_LT(stats.fps, 41.0f);
 }
 
+// Past 2^32 ms (49.7 days) of running the 32-bit axis clock has wrapped; the run time and the
+// whole-run rate still count from the first tick. One pass an hour keeps the test short: each
+// pass skips the hour's frames and draws one.
+TEST(FramePacer, RunTimeAndWholeRunRateHoldPastTheClockWrapping) {
+  constexpr uint32_t kHour = 3600u * 1000u;
+  constexpr int kHours = 1200;  // 50 days
+  FakeTimerAxis axis;
+  axis.Set(7000);
+  CFramePacer pacer;
+  CostlyFrame frame(axis, 0);
+  for (int hour = 0; hour <= kHours; ++hour) {
+    pacer.Tick(axis, true, frame);
+    if (hour < kHours) axis.Advance(kHour);
+  }
+  ASSERT_EQ(frame.Drawn(), kHours - 1);
+  const int64_t sinceStart = int64_t{kHours} * kHour;
+  ASSERT_GT(sinceStart, int64_t{UINT32_MAX});
+  const FrameStats& stats = pacer.Stats();
+  EXPECT_EQ(stats.runTime, 4320000);  // 50 days in seconds
+  EXPECT_EQ(stats.wholeFps, static_cast<int32_t>(int64_t{stats.frameCount} * 1000 / sinceStart));
+  EXPECT_EQ(stats.wholeFps, 39);  // 16 hours at 33 ms, the rest at the 25 ms floor
+}
+
 TEST(FrameRateMeter, MeasuresOnlyOnceAFullSecondHasPassed) {
   CFrameRateMeter meter;
   EXPECT_EQ(meter.Measure(100), 0.0f);
