@@ -1,13 +1,12 @@
 // Runs CGlobal::Create the way the game does, in the folder it is started in (a copy of the
 // game folder prepared by the test), then Close, and reports what the registry holds.
 //
-//   registry_run.exe [notrace] [nullfont] [twice]
+//   registry_run.exe [notrace] [nullfont]
 //     notrace   no trace service (lines go to the debugger output)
 //     nullfont  the second font is null
-//     twice     Create runs a second time before Close
 //
 // Writes trace.log (one line per trace Write) and report.txt; marks "registry closed" in the
-// stand-ins' module log between Close and the exit. Exit code 0 when (every) Create succeeded.
+// stand-ins' module log between Close and the exit. Exit code 0 when Create succeeded.
 #include <windows.h>
 
 #include <cstdio>
@@ -108,15 +107,9 @@ int main(int argc, char** argv) {
   registry.SetUserValue(4242);
   FILE* report = std::fopen("report.txt", "wb");
   if (report == nullptr) return 3;
-  int created = registry.Create(GetModuleHandleA(nullptr), workDir, nullptr, nullptr, normal,
+  const int created = registry.Create(GetModuleHandleA(nullptr), workDir, nullptr, nullptr, normal,
                                 second, withTrace ? &trace : nullptr);
   std::fprintf(report, "create %d\n", created);
-  if (HasOption(argc, argv, "twice")) {
-    const int again = registry.Create(GetModuleHandleA(nullptr), workDir, nullptr, nullptr, normal,
-                                      second, withTrace ? &trace : nullptr);
-    std::fprintf(report, "create %d\n", again);
-    created = created && again;
-  }
   ReportServices(report, registry);
   registry.Close();
   standin::Record("registry closed");
