@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "diag/Cp936Cut.h"
 #include "sdk/IGameApp.h"
 #include "sdk/IPlayer.h"
 
@@ -12,15 +13,30 @@ namespace {
 
 constexpr size_t kTextBytes = 256;  // details and title texts: at most 255 characters
 
+// Lowers the letters A-Z; the second byte of a code page 936 character stays as it is.
 void LowerAscii(char* text) {
-  for (; *text != '\0'; ++text)
-    if (*text >= 'A' && *text <= 'Z') *text = static_cast<char>(*text - 'A' + 'a');
+  for (; *text != '\0'; ++text) {
+    const unsigned char c = static_cast<unsigned char>(*text);
+    if (c >= 0x81 && c <= 0xFE) {
+      if (text[1] == '\0') break;
+      ++text;
+    } else if (c >= 'A' && c <= 'Z') {
+      *text = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+}
+
+// After a bounded format into text (kTextBytes) that answered written (-1 or more than fits
+// for a text that did not fit): a cut text keeps whole characters.
+void KeepWholeCharacters(char* text, int written) {
+  if (written < 0 || written >= static_cast<int>(kTextBytes))
+    text[Cp936WholePrefix(text, kTextBytes - 1)] = '\0';
 }
 
 // Appends "<separator><piece>" to text, keeping at most 255 characters.
 void AppendPiece(char* text, const char* piece) {
   char joined[kTextBytes];
-  std::snprintf(joined, sizeof joined, "%s %s", text, piece);
+  KeepWholeCharacters(joined, std::snprintf(joined, sizeof joined, "%s %s", text, piece));
   std::memcpy(text, joined, sizeof joined);
 }
 
@@ -125,7 +141,8 @@ void CCrashReportHandler::BuildCommandLine(const char* modulePath, IDumpWriter* 
                                            void* context, char* out, size_t size) const {
   char details[kTextBytes] = {};
   const char* text = writer != nullptr ? writer->QueryText(context) : nullptr;
-  std::snprintf(details, sizeof details, "%s", text != nullptr ? text : "");
+  KeepWholeCharacters(details,
+                      std::snprintf(details, sizeof details, "%s", text != nullptr ? text : ""));
   LowerAscii(details);
 
   uint8_t record[8] = {};
@@ -137,7 +154,8 @@ void CCrashReportHandler::BuildCommandLine(const char* modulePath, IDumpWriter* 
   uint16_t recordValue = 0;
   std::memcpy(&recordValue, record + 4, sizeof recordValue);
   char numbers[kTextBytes];
-  std::snprintf(numbers, sizeof numbers, "%s %04d %08x", details, recordValue, value);
+  KeepWholeCharacters(numbers, std::snprintf(numbers, sizeof numbers, "%s %04d %08x", details,
+                                             recordValue, value));
   std::memcpy(details, numbers, sizeof details);
 
   char title[kTextBytes];

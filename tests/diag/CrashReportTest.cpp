@@ -166,6 +166,12 @@ TEST_F(CrashReportHandlerTest, CommandLineNamesTheProgramAndTheDetails) {
   handler.BuildCommandLine("D:\\Play\\ZunoOrviaGame.exe", &writer, nullptr, line, sizeof line);
   EXPECT_EQ(std::string(line),
             "Mishap.dll  \"ZunoOrviaGame.exe\" \"tablekeep.dll 0345 80000003 player-7\"");
+  // Only letters are lowered: a code page 936 character whose second byte is 0x41-0x5A
+  // ("\xEB\x48") stays the character it is.
+  writer.text = "\xEB\x48\xB2\xE2X.DLL";
+  handler.BuildCommandLine("D:\\Play\\ZunoOrviaGame.exe", &writer, nullptr, line, sizeof line);
+  EXPECT_EQ(std::string(line),
+            "Mishap.dll  \"ZunoOrviaGame.exe\" \"\xEB\x48\xB2\xE2x.dll 0345 80000003 player-7\"");
 }
 
 TEST_F(CrashReportHandlerTest, DetailsAreCutAt255Characters) {
@@ -185,6 +191,25 @@ TEST_F(CrashReportHandlerTest, DetailsAreCutAt255Characters) {
   const std::string details = text.substr(open, text.size() - open - 1);
   EXPECT_EQ(details.size(), 255u);
   EXPECT_EQ(details.substr(0, 23), "game.exe 0012 c0000005 ");
+}
+
+TEST_F(CrashReportHandlerTest, DetailsCutKeepsWholeCp936Characters) {
+  // A lead byte left alone before the closing quote would take the quote as its second byte
+  // in a reader that walks the command line by characters.
+  TitledApp app;
+  app.title = "x";
+  for (int i = 0; i < 127; ++i) app.title += "\xD6\xD0";  // 255 bytes
+  g_App = &app;
+  RecordingWriter writer;
+  char line[kCrashCommandLineBytes];
+  handler.BuildCommandLine("C:\\x\\Game.exe", &writer, nullptr, line, sizeof line);
+  const std::string text = line;
+  const size_t open = text.find("\" \"") + 3;
+  ASSERT_EQ(text.back(), '"');
+  const std::string details = text.substr(open, text.size() - open - 1);
+  // 23 bytes of module, numbers and blank, then 231 bytes of the title: its "x" and 115 whole
+  // characters; the half of the 116th stays out.
+  EXPECT_EQ(details, "game.exe 0012 c0000005 " + app.title.substr(0, 231));
 }
 
 }  // namespace

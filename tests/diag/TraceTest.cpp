@@ -56,6 +56,23 @@ TEST(LogMessage, CutsLinesAt2047Bytes) {
     LogMessage(&trace, "%s", text.c_str());
     EXPECT_EQ(log.Writes().back().text.size(), std::min<size_t>(length, 2047)) << length;
   }
+  // Code page 936 text keeps whole characters at the cut: a lead byte left alone at the end
+  // would take the line break after it as its second byte. "\xD6\xD0" is one character whose
+  // second byte lies in the lead range too, so the cut must count characters from the start.
+  const std::string wide = "\xD6\xD0";
+  std::string wides;
+  for (int i = 0; i < 1024; ++i) wides += wide;
+  struct Cp936Cut { std::string text; size_t kept; };
+  const Cp936Cut cuts[] = {
+      {std::string(2045, 'x') + wide + wide, 2047},  // the last kept character ends at 2047
+      {std::string(2046, 'x') + wide, 2046},         // it would end at 2048: left out
+      {"x" + wides, 2047},
+      {wides + "x", 2046},
+  };
+  for (const Cp936Cut& cut : cuts) {
+    LogMessage(&trace, "%s", cut.text.c_str());
+    EXPECT_EQ(log.Writes().back().text, cut.text.substr(0, cut.kept)) << cut.kept;
+  }
   // Server or file text is an argument, never the format: percent signs arrive as they are.
   LogMessage(&trace, "%s", "50% %s %n");
   EXPECT_EQ(log.Writes().back().text, "50% %s %n");
