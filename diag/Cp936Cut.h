@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+inline bool IsCp936Lead(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+
 // The length of the longest prefix of text of at most limit bytes that ends on a character
 // boundary. text holds at least limit bytes or ends in a NUL before them; a NUL at the bound
 // itself may be the formatter's cut, so a lead byte just before it is left out. Walks from the
@@ -12,8 +14,7 @@
 inline size_t Cp936WholePrefix(const char* text, size_t limit) {
   size_t at = 0;
   while (at < limit && text[at] != '\0') {
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x81 || lead > 0xFE) {
+    if (!IsCp936Lead(static_cast<unsigned char>(text[at]))) {
       ++at;
     } else if (at + 1 >= limit) {
       break;  // its second byte lies beyond the bound
@@ -24,4 +25,12 @@ inline size_t Cp936WholePrefix(const char* text, size_t limit) {
     }
   }
   return at;
+}
+
+// After a bounded format into text (size bytes) that answered written: a text that did not fit
+// (written -1, as the runtime's formatter may answer, or size or more) ends on a whole
+// character within size - 1 bytes.
+inline void KeepWholeCp936Characters(char* text, size_t size, int written) {
+  if (written < 0 || static_cast<size_t>(written) >= size)
+    text[Cp936WholePrefix(text, size - 1)] = '\0';
 }

@@ -17,7 +17,7 @@ constexpr size_t kTextBytes = 256;  // details and title texts: at most 255 char
 void LowerAscii(char* text) {
   for (; *text != '\0'; ++text) {
     const unsigned char c = static_cast<unsigned char>(*text);
-    if (c >= 0x81 && c <= 0xFE) {
+    if (IsCp936Lead(c)) {
       if (text[1] == '\0') break;
       ++text;
     } else if (c >= 'A' && c <= 'Z') {
@@ -26,17 +26,11 @@ void LowerAscii(char* text) {
   }
 }
 
-// After a bounded format into text (kTextBytes) that answered written (-1 or more than fits
-// for a text that did not fit): a cut text keeps whole characters.
-void KeepWholeCharacters(char* text, int written) {
-  if (written < 0 || written >= static_cast<int>(kTextBytes))
-    text[Cp936WholePrefix(text, kTextBytes - 1)] = '\0';
-}
-
 // Appends "<separator><piece>" to text, keeping at most 255 characters.
 void AppendPiece(char* text, const char* piece) {
   char joined[kTextBytes];
-  KeepWholeCharacters(joined, std::snprintf(joined, sizeof joined, "%s %s", text, piece));
+  KeepWholeCp936Characters(joined, sizeof joined,
+                           std::snprintf(joined, sizeof joined, "%s %s", text, piece));
   std::memcpy(text, joined, sizeof joined);
 }
 
@@ -141,8 +135,9 @@ void CCrashReportHandler::BuildCommandLine(const char* modulePath, IDumpWriter* 
                                            void* context, char* out, size_t size) const {
   char details[kTextBytes] = {};
   const char* text = writer != nullptr ? writer->QueryText(context) : nullptr;
-  KeepWholeCharacters(details,
-                      std::snprintf(details, sizeof details, "%s", text != nullptr ? text : ""));
+  KeepWholeCp936Characters(
+      details, sizeof details,
+      std::snprintf(details, sizeof details, "%s", text != nullptr ? text : ""));
   LowerAscii(details);
 
   uint8_t record[8] = {};
@@ -154,8 +149,9 @@ void CCrashReportHandler::BuildCommandLine(const char* modulePath, IDumpWriter* 
   uint16_t recordValue = 0;
   std::memcpy(&recordValue, record + 4, sizeof recordValue);
   char numbers[kTextBytes];
-  KeepWholeCharacters(numbers, std::snprintf(numbers, sizeof numbers, "%s %04d %08x", details,
-                                             recordValue, value));
+  KeepWholeCp936Characters(
+      numbers, sizeof numbers,
+      std::snprintf(numbers, sizeof numbers, "%s %04d %08x", details, recordValue, value));
   std::memcpy(details, numbers, sizeof details);
 
   char title[kTextBytes];

@@ -37,17 +37,12 @@ bool CSessionLogFile::Open(const char* folder, const SYSTEMTIME& start) {
 }
 
 void CSessionLogFile::Name(const char* folder, const SYSTEMTIME& start, unsigned number) {
-  const int length = std::snprintf(
-      m_Name, sizeof m_Name, "%s\\session_%02u%02u%02u%02u%02u", folder,
-      static_cast<unsigned>(start.wMonth), static_cast<unsigned>(start.wDay),
-      static_cast<unsigned>(start.wHour), static_cast<unsigned>(start.wMinute),
-      static_cast<unsigned>(start.wSecond));
-  if (length < 0 || static_cast<size_t>(length) >= sizeof m_Name) return;
-  const size_t used = static_cast<size_t>(length);
-  if (number > 1)
-    std::snprintf(m_Name + used, sizeof m_Name - used, "_%u.zos", number);
-  else
-    std::snprintf(m_Name + used, sizeof m_Name - used, ".zos");
+  char suffix[16] = "";
+  if (number > 1) std::snprintf(suffix, sizeof suffix, "_%u", number);
+  std::snprintf(m_Name, sizeof m_Name, "%s\\session_%02u%02u%02u%02u%02u%s.zos", folder,
+                static_cast<unsigned>(start.wMonth), static_cast<unsigned>(start.wDay),
+                static_cast<unsigned>(start.wHour), static_cast<unsigned>(start.wMinute),
+                static_cast<unsigned>(start.wSecond), suffix);
 }
 
 bool CSessionLogFile::Write(const uint8_t (&head)[kRecordFrameHeadSize], const void* body,
