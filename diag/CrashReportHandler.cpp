@@ -34,6 +34,15 @@ void AppendPiece(char* text, const char* piece) {
   std::memcpy(text, joined, sizeof joined);
 }
 
+// Turns double quotes into single ones: the details go to the reporter as one quoted argument,
+// and their title and player texts come from config.ini and the server. (0x22 is never the
+// second byte of a code page 936 character.)
+void SingleQuotesOnly(char* text) {
+  for (; *text != '\0'; ++text) {
+    if (*text == '"') *text = '\'';
+  }
+}
+
 const char* FileNameOf(const char* path) {
   const char* slash = std::strrchr(path, '\\');
   return slash != nullptr ? slash + 1 : "Game.exe";
@@ -157,6 +166,7 @@ void CCrashReportHandler::BuildCommandLine(const char* modulePath, IDumpWriter* 
   char title[kTextBytes];
   if (TitleText(title)) AppendPiece(details, title);
   if (const char* player = PlayerText()) AppendPiece(details, player);
+  SingleQuotesOnly(details);
 
   std::snprintf(out, size, "Mishap.dll  \"%s\" \"%s\"", FileNameOf(modulePath), details);
 }

@@ -212,4 +212,21 @@ TEST_F(CrashReportHandlerTest, DetailsCutKeepsWholeCp936Characters) {
   EXPECT_EQ(details, "game.exe 0012 c0000005 " + app.title.substr(0, 231));
 }
 
+TEST_F(CrashReportHandlerTest, DoubleQuotesInTheDetailsCannotEndTheirArgument) {
+  // The title comes from config.ini and the player's text from the server: a double quote in
+  // them would close the details early and hand the reporter arguments of their own.
+  TitledApp app;
+  app.title = "north \" \"--upload=c:\\x";
+  g_App = &app;
+  NamedPlayer player;
+  player.text = "a\"b";
+  g_Player = &player;
+  RecordingWriter writer;
+  writer.text = "WRECK\".DLL";
+  char line[kCrashCommandLineBytes];
+  handler.BuildCommandLine("C:\\x\\Game.exe", &writer, nullptr, line, sizeof line);
+  EXPECT_EQ(std::string(line),
+            "Mishap.dll  \"Game.exe\" \"wreck'.dll 0012 c0000005 north ' '--upload=c:\\x a'b\"");
+}
+
 }  // namespace
