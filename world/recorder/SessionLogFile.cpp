@@ -30,9 +30,11 @@ bool CSessionLogFile::Open(const char* folder, const SYSTEMTIME& start) {
   }
   if (file == INVALID_HANDLE_VALUE) return false;
   m_File = file;
+  m_Length = 0;
   m_Frame.reset(new uint8_t[kRecordFrameHeadSize + kRecordMaxBody]);
   if (WriteOut(kRecordFileHeader, sizeof kRecordFileHeader)) return true;
   Close();
+  DeleteFileA(m_Name);  // not even its header: no recording to keep
   return false;
 }
 
@@ -57,5 +59,12 @@ bool CSessionLogFile::Write(const uint8_t (&head)[kRecordFrameHeadSize], const v
 
 bool CSessionLogFile::WriteOut(const void* bytes, uint32_t size) {
   DWORD written = 0;
-  return WriteFile(m_File, bytes, size, &written, nullptr) && written == size;
+  if (WriteFile(m_File, bytes, size, &written, nullptr) && written == size) {
+    m_Length += size;
+    return true;
+  }
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(m_Length);
+  if (SetFilePointerEx(m_File, end, nullptr, FILE_BEGIN)) SetEndOfFile(m_File);
+  return false;
 }

@@ -1,7 +1,8 @@
 // The whole-session recording of a run: Log\session_MMDDhhmmss.zos (local time of the start;
 // session_MMDDhhmmss_2.zos and on when a run started in the same second has the name), its
 // header written when it is opened, then each frame written through to the system as it
-// comes, so a killed run loses none that were recorded. Win32.
+// comes, so a killed run loses none that were recorded. A write cut short (a full disk) is
+// taken back, so the file always ends after a whole frame. Win32.
 #pragma once
 
 #include <windows.h>
@@ -33,10 +34,12 @@ class CSessionLogFile final : public ISessionSink {
 
   // Names the file of the start time with its number (1: no number).
   void Name(const char* folder, const SYSTEMTIME& start, unsigned number);
+  // Writes size bytes after the last whole frame; a write cut short is cut off the file again.
   bool WriteOut(const void* bytes, uint32_t size);
   void Close();
 
   void* m_File = nullptr;  // the file's handle while it is open
+  uint64_t m_Length = 0;   // the bytes of the header and the whole frames
   std::unique_ptr<uint8_t[]> m_Frame;  // one frame, head and body, written at once
   char m_Name[260] = {};
 };
