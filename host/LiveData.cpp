@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "diag/TraceHelper.h"
 #include "sdk/IParley.h"
 #include "tables/CConfigCollection.h"
@@ -58,11 +60,42 @@ bool CLiveData::Start(CConfigCollection& collection, ITablekeepManager& manager,
 }
 
 void CLiveData::BetweenFrames() {
-  if (m_reload == nullptr || !m_marks.Any()) return;
-  for (const std::string& path : m_marks.TakeSettled(GetTickCount(), kSettleMs)) {
+  if (m_reload == nullptr) return;
+  const uint32_t now = GetTickCount();
+  if (!m_unreadable.empty() && now - m_lastRetry >= kRetryMs) {
+    m_lastRetry = now;
+    TryTheUnreadableAgain();
+  }
+  if (!m_marks.Any()) return;
+  for (const std::string& path : m_marks.TakeSettled(now, kSettleMs)) {
     if (m_reload->RegisteredPath(path) == nullptr) continue;  // a file the collection does not load
     if (!m_stamps.ChangedSinceLastLook(path)) continue;     // a late notice of a save taken
-    Say(m_reload->Reload(path));
+    ReloadAndSay(path);
+  }
+}
+
+void CLiveData::ReloadAndSay(const std::string& path) {
+  const ReloadReport report = m_reload->Reload(path);
+  const std::string registered = m_reload->RegisteredPath(path);
+  const auto known = std::find(m_unreadable.begin(), m_unreadable.end(), registered);
+  if (report.outcome == ReloadOutcome::kUnreadable) {
+    m_stamps.Forget(path);  // how it stands when it can be read is what counts
+    if (known == m_unreadable.end()) m_unreadable.push_back(registered);
+    m_lastRetry = GetTickCount();
+  } else if (known != m_unreadable.end()) {
+    m_unreadable.erase(known);
+  }
+  Say(report);
+}
+
+void CLiveData::TryTheUnreadableAgain() {
+  const std::vector<std::string> paths = m_unreadable;
+  for (const std::string& path : paths) {
+    ReloadReport report = m_reload->Reload(path);
+    if (report.outcome == ReloadOutcome::kUnreadable) continue;
+    m_unreadable.erase(std::find(m_unreadable.begin(), m_unreadable.end(), path));
+    m_stamps.ChangedSinceLastLook(path);  // the stand of the content taken or refused
+    Say(report);
   }
 }
 

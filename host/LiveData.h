@@ -2,7 +2,9 @@
 // game watches the collection's data folders on a thread of its own and, between frames on
 // the main thread, reloads each file that changed once it has been quiet for a settle time.
 // A file is taken only when it reads into fresh tables with no finding and no lint; every
-// reload says what happened in the trace log and as a system line of the chat client.
+// reload says what happened in the trace log and as a system line of the chat client. A file
+// that could not be read (an editor holding it open, say) is tried again every kRetryMs until it
+// reads, silently while it still cannot be: closing the editor needs no further save.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,8 @@ class CLiveData {
  public:
   // How long a changed file must stay quiet before it is reloaded, in milliseconds.
   static constexpr uint32_t kSettleMs = 100;
+  // How often a file that could not be read is tried again, in milliseconds.
+  static constexpr uint32_t kRetryMs = 1000;
 
   CLiveData();
   ~CLiveData();
@@ -40,13 +44,17 @@ class CLiveData {
   bool Start(CConfigCollection& collection, ITablekeepManager& manager, ITraceHelper* trace,
              IParley* chat);
   // Called by the frame loop between frames: reloads each file whose change has settled and
-  // that stands otherwise than at its last reload.
+  // that stands otherwise than at its last reload, and tries the unreadable ones again.
   void BetweenFrames();
   // Called at shutdown before the tables' manager goes: ends the watcher, takes the gate out.
   void Stop();
   bool Watching() const { return m_watcher.Running(); }
 
  private:
+  // Reloads path and says how it went; a file that cannot be read joins m_unreadable.
+  void ReloadAndSay(const std::string& path);
+  // Tries each unreadable file again; says nothing for one that still cannot be read.
+  void TryTheUnreadableAgain();
   void Say(const ReloadReport& report);
   // The outcome line of the report and of each file read again after it, in the chat client.
   void ShowOutcomes(const ReloadReport& report);
@@ -54,6 +62,8 @@ class CLiveData {
   CChangeMarks m_marks;
   CFileStamps m_stamps;
   CLiveDataWatcher m_watcher;
+  std::vector<std::string> m_unreadable;  // paths whose last reload could not read them
+  uint32_t m_lastRetry = 0;               // tick of the last try of m_unreadable
   std::unique_ptr<CLiveReload> m_reload;
   ITraceHelper* m_trace = nullptr;
   IParley* m_chat = nullptr;

@@ -19,3 +19,11 @@ bool CFileStamps::ChangedSinceLastLook(const std::string& path) {
   if (readable) m_stamps.push_back({path, data.nFileSizeHigh, data.nFileSizeLow, data.ftLastWriteTime});
   return true;
 }
+
+void CFileStamps::Forget(const std::string& path) {
+  for (auto stamp = m_stamps.begin(); stamp != m_stamps.end(); ++stamp) {
+    if (lstrcmpiA(stamp->path.c_str(), path.c_str()) != 0) continue;
+    m_stamps.erase(stamp);
+    return;
+  }
+}

@@ -16,6 +16,8 @@ class CFileStamps {
   // that cannot be read: its reload says so); remembers how it stands now. Paths differing
   // only in letter case are one file.
   bool ChangedSinceLastLook(const std::string& path);
+  // Forgets how path stood: its next look counts as changed.
+  void Forget(const std::string& path);
 
  private:
   struct Stamp {

@@ -1,7 +1,8 @@
 // Live data in the running game: with [Option] LiveData a saved pet title file reaches the next
 // question a module asks, and the trace and the chat client say so; broken saves are not
 // taken; the goods load once; a weapon-soul development save reads the experience file again;
-// a save in two writes reloads once; without the setting nothing is watched or reloaded.
+// a save in two writes reloads once; a save held open by its editor is taken once it is let go;
+// without the setting nothing is watched or reloaded.
 #include <windows.h>
 #include <psapi.h>
 #include <tlhelp32.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "host/LiveData.h"
 #include "tablekeep/Unscramble.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/GameFolder.h"
@@ -125,6 +127,20 @@ class LiveDataRun {
   bool SaveTitles(const std::string& title, DWORD gapMs = 0) {
     return Save(m_folder.File(kTitles), Scrambled(kTitleText + title + "\r\n"), gapMs);
   }
+  // Writes bytes to file and keeps it open without sharing, as an editor holding its file;
+  // the caller closes the handle.
+  HANDLE SaveHeldOpen(const char* file, const std::string& bytes) {
+    HANDLE handle = CreateFileA(m_folder.File(file).c_str(), GENERIC_WRITE, 0, nullptr,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    if (handle != INVALID_HANDLE_VALUE &&
+        !WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
+      CloseHandle(handle);
+      return INVALID_HANDLE_VALUE;
+    }
+    if (handle != INVALID_HANDLE_VALUE) FlushFileBuffers(handle);
+    return handle;
+  }
   bool SaveBytes(const char* file, const std::string& bytes) {
     return Save(m_folder.File(file), bytes);
   }
@@ -211,6 +227,21 @@ TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
   EXPECT_TRUE(game.Within(kReloadWaitMs, [&] { return game.Answer() == "phoenix"; }));
   Sleep(500);  // well past the settle time: a second reload would have happened by now
   EXPECT_EQ(testsupport::CountOf(game.Trace(), kReloadedLine), 2);
+
+  // A save the editor keeps open without sharing it cannot be read; once the editor lets go,
+  // it is taken with no further save, and the tries in between say nothing.
+  const char kUnreadableLine[] = "LiveData: data\\scp\\PetTitle.cse not taken: the file could not be read";
+  HANDLE held = game.SaveHeldOpen(kTitles, Scrambled(kTitleText + std::string("griffin\r\n")));
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(game.Within(kReloadWaitMs, [&] { return game.Trace().find(kUnreadableLine) != std::string::npos; }))
+      << game.Trace();
+  Sleep(2 * CLiveData::kRetryMs + 500);  // two tries while it is still held
+  EXPECT_EQ(game.Answer(), "phoenix");
+  CloseHandle(held);
+  EXPECT_TRUE(game.Within(kReloadWaitMs, [&] { return game.Answer() == "griffin"; }))
+      << "the probe still answers " << game.Answer();
+  EXPECT_EQ(testsupport::CountOf(game.Trace(), kUnreadableLine), 1) << game.Trace();
+  EXPECT_EQ(testsupport::CountOf(game.Trace(), kReloadedLine), 3);
   EXPECT_TRUE(game.Run().CloseAndWait());
 }
 
