@@ -1,6 +1,7 @@
 #include "modules/terrain/TerrainView.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -44,6 +45,15 @@ void Outline(ICanvas* canvas, const RECT& rect, const RECT& clip, Colour565 colo
     RECT clipped{};
     if (IntersectRect(&clipped, &edge, &clip)) canvas->FillRect(&clipped, colour, kFillPlain, kOpaque);
   }
+}
+
+// Where a view of span starts to have centre in its middle, on a map of mapSpan when the map
+// is larger. In 64 bits: the centre comes from the server and may lie near either end of the
+// 32-bit range, and the view's far edge must fit in 32 bits too.
+int32_t ViewStart(int32_t centre, int32_t span, int32_t mapSpan) {
+  int64_t start = int64_t{centre} - span / 2;
+  if (mapSpan > span) start = std::clamp<int64_t>(start, 0, int64_t{mapSpan} - span);
+  return static_cast<int32_t>(std::clamp<int64_t>(start, INT32_MIN, int64_t{INT32_MAX} - span));
 }
 
 }  // namespace
@@ -158,10 +168,8 @@ void CTerrainView::BuildMiniMap() {
 void CTerrainView::CenterOn(int32_t x, int32_t y) {
   const int32_t width = m_View.right - m_View.left;
   const int32_t height = m_View.bottom - m_View.top;
-  int32_t left = x - width / 2;
-  int32_t top = y - height / 2;
-  if (MapWidth() > width) left = std::clamp(left, 0, MapWidth() - width);
-  if (MapHeight() > height) top = std::clamp(top, 0, MapHeight() - height);
+  const int32_t left = ViewStart(x, width, MapWidth());
+  const int32_t top = ViewStart(y, height, MapHeight());
   m_View = RECT{left, top, left + width, top + height};
 }
 

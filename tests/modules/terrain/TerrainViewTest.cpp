@@ -110,6 +110,12 @@ TEST(TerrainView, KeepsItsViewOnTheMapAndAnswersPositions) {
   terrain->CenterOn(100, 100);
   const RECT corner{0, 0, 800, 600};
   EXPECT_TRUE(EqualRect(terrain->GetViewRect(), &corner));
+  // Positions at the ends of the 32-bit range (a server's) keep to the map's edges.
+  terrain->CenterOn(INT32_MAX, INT32_MAX);
+  const RECT farCorner{800, 680, 1600, 1280};
+  EXPECT_TRUE(EqualRect(terrain->GetViewRect(), &farCorner));
+  terrain->CenterOn(INT32_MIN, INT32_MIN);
+  EXPECT_TRUE(EqualRect(terrain->GetViewRect(), &corner));
   TerrainPoint point{};
   terrain->ScreenToMap(POINT{650, 20}, &point);
   EXPECT_EQ(point.mapX, 650);
