@@ -47,13 +47,17 @@ void Outline(ICanvas* canvas, const RECT& rect, const RECT& clip, Colour565 colo
   }
 }
 
-// Where a view of span starts to have centre in its middle, on a map of mapSpan when the map
-// is larger. In 64 bits: the centre comes from the server and may lie near either end of the
-// 32-bit range, and the view's far edge must fit in 32 bits too.
+// How far off its map a view may go when it holds the whole map: far beyond any map, and near
+// enough that sums of its edges stay inside 32 bits.
+constexpr int64_t kFarOff = int64_t{1} << 28;
+
+// Where a view of span starts to have centre in its middle: on a map of mapSpan larger than the
+// view, inside the map. In 64 bits: the centre comes from the server and may lie near either
+// end of the 32-bit range.
 int32_t ViewStart(int32_t centre, int32_t span, int32_t mapSpan) {
-  int64_t start = int64_t{centre} - span / 2;
-  if (mapSpan > span) start = std::clamp<int64_t>(start, 0, int64_t{mapSpan} - span);
-  return static_cast<int32_t>(std::clamp<int64_t>(start, INT32_MIN, int64_t{INT32_MAX} - span));
+  const int64_t start = int64_t{centre} - span / 2;
+  if (mapSpan > span) return static_cast<int32_t>(std::clamp<int64_t>(start, 0, int64_t{mapSpan} - span));
+  return static_cast<int32_t>(std::clamp<int64_t>(start, -kFarOff, kFarOff));
 }
 
 }  // namespace

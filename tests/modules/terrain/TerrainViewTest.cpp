@@ -116,6 +116,20 @@ TEST(TerrainView, KeepsItsViewOnTheMapAndAnswersPositions) {
   EXPECT_TRUE(EqualRect(terrain->GetViewRect(), &farCorner));
   terrain->CenterOn(INT32_MIN, INT32_MIN);
   EXPECT_TRUE(EqualRect(terrain->GetViewRect(), &corner));
+  {
+    // A view that holds the whole map follows the player off it, but only so far that its
+    // edges stay inside 32 bits.
+    const RECT wide{0, 0, 2000, 1500};
+    ITerrainView* whole = Make(sample, wide, nullptr);
+    ASSERT_NE(whole, nullptr);
+    whole->CenterOn(-200, 1640);
+    const RECT followed{-1200, 890, 800, 2390};
+    EXPECT_TRUE(EqualRect(whole->GetViewRect(), &followed));
+    whole->CenterOn(INT32_MAX, INT32_MIN);
+    const RECT farOff{1 << 28, -(1 << 28), (1 << 28) + 2000, -(1 << 28) + 1500};
+    EXPECT_TRUE(EqualRect(whole->GetViewRect(), &farOff));
+    whole->Release();
+  }
   TerrainPoint point{};
   terrain->ScreenToMap(POINT{650, 20}, &point);
   EXPECT_EQ(point.mapX, 650);
