@@ -128,8 +128,11 @@ function(zo_module target)
   endif()
 endfunction()
 
+# A test program: DESKTOP when it needs the display to itself; POINTER when it also moves the
+# mouse and reads it back in its own process, so it runs apart from the game's processes too
+# (a game window appearing under the pointer can hand Wine the place from before the move).
 function(zo_gtest name)
-  cmake_parse_arguments(T "DESKTOP" "WORKDIR" "SOURCES;LIBS;BESIDE" ${ARGN})
+  cmake_parse_arguments(T "DESKTOP;POINTER" "WORKDIR" "SOURCES;LIBS;BESIDE" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
   if(NOT T_WORKDIR)
@@ -150,8 +153,11 @@ function(zo_gtest name)
   target_compile_definitions(${name} PRIVATE ZO_RECORDING_DIR="${ZO_RECORDING_DIR}")
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${T_WORKDIR}")
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
-  if(T_DESKTOP)
+  if(T_DESKTOP OR T_POINTER)
     set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK desktop)
+  endif()
+  if(T_POINTER)
+    set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK game_process)
   endif()
 endfunction()
 

@@ -96,9 +96,7 @@ class CursorDrawerOnEasel : public testing::Test {
     InputActiveFlag() = 0;
   }
   void MoveMouseTo(POINT at) const {
-    POINT screen = at;
-    ClientToScreen(m_Window.Handle(), &screen);
-    SetCursorPos(screen.x, screen.y);
+    ASSERT_TRUE(testsupport::PutMouseAt(m_Window.Handle(), at)) << at.x << "," << at.y;
   }
 
   testsupport::TestWindow m_Window{"CursorDrawerEaselWindow", DefWindowProcA, 40, 30,

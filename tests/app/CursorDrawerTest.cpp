@@ -21,9 +21,7 @@ class PictureWindow : public testsupport::TestWindow {
                    kGamePictureHeight) {}
   // Puts the mouse at (x, y) of the window's client area.
   void MoveMouseTo(int32_t x, int32_t y) const {
-    POINT screen{x, y};
-    ClientToScreen(Handle(), &screen);
-    SetCursorPos(screen.x, screen.y);
+    ASSERT_TRUE(testsupport::PutMouseAt(Handle(), POINT{x, y})) << x << "," << y;
   }
 };
 

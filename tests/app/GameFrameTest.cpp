@@ -14,6 +14,7 @@
 #include "sdk/IGameApp.h"
 #include "tests/app/TestAppServices.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
 
@@ -41,9 +42,7 @@ class GameFrame : public ::testing::Test {
   }
   // Puts the mouse at (x, y) of the main window's client area.
   void MoveMouseTo(int32_t x, int32_t y) const {
-    POINT screen{x, y};
-    ClientToScreen(services.window, &screen);
-    SetCursorPos(screen.x, screen.y);
+    ASSERT_TRUE(testsupport::PutMouseAt(services.window, POINT{x, y})) << x << "," << y;
   }
   // What the cursor drew on canvas: the frame itself only clears and writes the info line.
   static size_t CursorDrawings(const RecordingCanvas& canvas) {
