@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "modules/easel/CpuFeatures.h"
+
 namespace easel {
 
 namespace {
@@ -12,16 +14,6 @@ namespace {
 // value / 255 for 0 <= value <= 255 * 63 + 127, the largest sum a channel mix makes.
 constexpr int32_t DivideBy255(int32_t value) { return (value * 32897) >> 23; }
 static_assert(DivideBy255(255 * 63 + 127) == (255 * 63 + 127) / 255, "top of the range");
-
-// Whether the processor runs SSE2 code: the build's target does not assume it, while every
-// processor the game meets in practice has it.
-bool HasSse2() {
-  static const bool has = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("sse2") != 0;
-  }();
-  return has;
-}
 
 // Fills table with the mix of the channel value over by alpha onto every under value, placed at
 // shift.

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "modules/easel/Bitmap.h"
+#include "modules/easel/CpuFeatures.h"
 
 namespace easel {
 
@@ -95,11 +96,6 @@ __attribute__((target("sse2"))) int32_t Widen565Sse2(const uint16_t* source, uin
                      _mm_unpackhi_epi16(greenBlue, red8));
   }
   return i;
-}
-
-bool HasSse2() {
-  static const bool has = __builtin_cpu_supports("sse2");
-  return has;
 }
 
 }  // namespace
