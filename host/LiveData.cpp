@@ -62,9 +62,9 @@ bool CLiveData::Start(CConfigCollection& collection, ITablekeepManager& manager,
 void CLiveData::BetweenFrames() {
   if (m_reload == nullptr) return;
   const uint32_t now = GetTickCount();
-  if (!m_unreadable.empty() && now - m_lastRetry >= kRetryMs) {
+  if (!m_held.empty() && now - m_lastRetry >= kRetryMs) {
     m_lastRetry = now;
-    TryTheUnreadableAgain();
+    ReloadTheLetGo();
   }
   if (!m_marks.Any()) return;
   for (const std::string& path : m_marks.TakeSettled(now, kSettleMs)) {
@@ -77,26 +77,34 @@ void CLiveData::BetweenFrames() {
 void CLiveData::ReloadAndSay(const std::string& path) {
   const ReloadReport report = m_reload->Reload(path);
   const std::string registered = m_reload->RegisteredPath(path);
-  const auto known = std::find(m_unreadable.begin(), m_unreadable.end(), registered);
-  if (report.outcome == ReloadOutcome::kUnreadable) {
-    m_stamps.Forget(path);  // how it stands when it can be read is what counts
-    if (known == m_unreadable.end()) m_unreadable.push_back(registered);
+  m_held.erase(std::remove(m_held.begin(), m_held.end(), registered), m_held.end());
+  if (report.outcome == ReloadOutcome::kUnreadable && HeldByAnotherProgram(registered)) {
+    m_stamps.Forget(path);  // how it stands once it is let go is what counts
+    m_held.push_back(registered);
     m_lastRetry = GetTickCount();
-  } else if (known != m_unreadable.end()) {
-    m_unreadable.erase(known);
   }
   Say(report);
 }
 
-void CLiveData::TryTheUnreadableAgain() {
-  const std::vector<std::string> paths = m_unreadable;
-  for (const std::string& path : paths) {
-    ReloadReport report = m_reload->Reload(path);
-    if (report.outcome == ReloadOutcome::kUnreadable) continue;
-    m_unreadable.erase(std::find(m_unreadable.begin(), m_unreadable.end(), path));
-    m_stamps.ChangedSinceLastLook(path);  // the stand of the content taken or refused
-    Say(report);
+void CLiveData::ReloadTheLetGo() {
+  const std::vector<std::string> held = m_held;
+  for (const std::string& path : held) {
+    if (HeldByAnotherProgram(path)) continue;
+    m_stamps.ChangedSinceLastLook(path);  // the stand of the content now read
+    ReloadAndSay(path);
   }
+}
+
+bool CLiveData::HeldByAnotherProgram(const std::string& path) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    CloseHandle(file);
+    return false;
+  }
+  const DWORD error = GetLastError();
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
 void CLiveData::Say(const ReloadReport& report) {

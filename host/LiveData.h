@@ -3,8 +3,9 @@
 // the main thread, reloads each file that changed once it has been quiet for a settle time.
 // A file is taken only when it reads into fresh tables with no finding and no lint; every
 // reload says what happened in the trace log and as a system line of the chat client. A file
-// that could not be read (an editor holding it open, say) is tried again every kRetryMs until it
-// reads, silently while it still cannot be: closing the editor needs no further save.
+// that could not be read because another program held it open without sharing (an editor) is
+// reloaded once that program lets it go, looked at every kRetryMs: closing the editor needs no
+// further save.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,7 @@ class CLiveData {
  public:
   // How long a changed file must stay quiet before it is reloaded, in milliseconds.
   static constexpr uint32_t kSettleMs = 100;
-  // How often a file that could not be read is tried again, in milliseconds.
+  // How often a file held open by another program at its reload is looked at, in milliseconds.
   static constexpr uint32_t kRetryMs = 1000;
 
   CLiveData();
@@ -44,17 +45,20 @@ class CLiveData {
   bool Start(CConfigCollection& collection, ITablekeepManager& manager, ITraceHelper* trace,
              IParley* chat);
   // Called by the frame loop between frames: reloads each file whose change has settled and
-  // that stands otherwise than at its last reload, and tries the unreadable ones again.
+  // that stands otherwise than at its last reload, and each held one that has been let go.
   void BetweenFrames();
   // Called at shutdown before the tables' manager goes: ends the watcher, takes the gate out.
   void Stop();
   bool Watching() const { return m_watcher.Running(); }
 
  private:
-  // Reloads path and says how it went; a file that cannot be read joins m_unreadable.
+  // Reloads path and says how it went; a file it could not read because another program holds
+  // it joins m_held.
   void ReloadAndSay(const std::string& path);
-  // Tries each unreadable file again; says nothing for one that still cannot be read.
-  void TryTheUnreadableAgain();
+  // Reloads each held file that is held no more; says nothing of those still held.
+  void ReloadTheLetGo();
+  // Whether another program has path open without sharing it for reading.
+  static bool HeldByAnotherProgram(const std::string& path);
   void Say(const ReloadReport& report);
   // The outcome line of the report and of each file read again after it, in the chat client.
   void ShowOutcomes(const ReloadReport& report);
@@ -62,8 +66,8 @@ class CLiveData {
   CChangeMarks m_marks;
   CFileStamps m_stamps;
   CLiveDataWatcher m_watcher;
-  std::vector<std::string> m_unreadable;  // paths whose last reload could not read them
-  uint32_t m_lastRetry = 0;               // tick of the last try of m_unreadable
+  std::vector<std::string> m_held;  // paths another program held open at their last reload
+  uint32_t m_lastRetry = 0;         // tick of the last look at m_held
   std::unique_ptr<CLiveReload> m_reload;
   ITraceHelper* m_trace = nullptr;
   IParley* m_chat = nullptr;
