@@ -266,6 +266,9 @@ bool ChatMgr::ShowsOldContent() const {
 
 void ChatMgr::Render() {
   if (m_FrontCanvas == nullptr || m_BackCanvas == nullptr || m_IndependentStyle == 0) return;
+  // A change drawn now shows on the front canvas only after the next Render, which the frames
+  // owe then even when this one came from the cursor message between them.
+  if (ShowsOldContent()) m_RendersDue = std::max(m_RendersDue, 1);
   m_FrontCanvas->Clear();
   std::swap(m_FrontCanvas, m_BackCanvas);
   const RECT whole{0, 0, kChatWindowWidth, kChatWindowHeight};

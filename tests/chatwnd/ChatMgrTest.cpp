@@ -631,6 +631,45 @@ TEST_F(ChatMgrTest, FramesPresentTheWindowOnlyWhenItsPictureChanged) {
   manager.ReleaseSurfaces();
 }
 
+// The cursor message renders between frames. A change it draws lands on the back canvas, so the
+// frames after it must still bring that picture to the window, though nothing changes again.
+TEST_F(ChatMgrTest, AChangeDrawnByTheCursorMessageReachesTheWindow) {
+  WriteGameFile("Data\\Pic\\Chat\\ChatBk.bmp",
+                chattest::BmpFile(286, 569, [](int, int) { return 0x0000FFu; }));
+  PlaceOnScreen();
+  ChatMgr& manager = Start();
+  manager.SetVisible(SW_SHOW);
+  manager.CreateSurfaces(nullptr);
+  HWND window = manager.GetWindow();
+  auto frames = [&] {
+    for (int i = 0; i < 3; ++i) {
+      manager.RenderIfIndependent();
+      manager.Paint();
+    }
+  };
+  constexpr uint16_t kBackground = 0x001F;
+  manager.SetInIndependentChat(true);
+  PointAt(200, 500);
+  // (12, 12) lies in the window's outline; the loudspeaker pane moved over it shows its fill.
+  const RECT moved{10, 10, 100, 100};
+  Pane(501)->SetRect(&moved);
+  frames();
+  const uint16_t paneFill = WindowPixel(12, 12);
+  ASSERT_NE(paneFill, kBackground);
+  Pane(501)->SetRect(&kLoudspeakerIndependent);
+  frames();
+  ASSERT_EQ(WindowPixel(12, 12), kBackground);
+
+  // The pane moves over (12, 12) again; then the mouse moves and the cursor message comes.
+  Pane(501)->SetRect(&moved);
+  PointAt(210, 505);
+  SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  frames();
+  EXPECT_EQ(WindowPixel(12, 12), paneFill);
+  manager.ReleaseSurfaces();
+}
+
 TEST_F(ChatMgrTest, CloseEndsTheWindow) {
   ChatMgr& manager = Start();
   HWND window = manager.GetWindow();
