@@ -12,6 +12,7 @@
 #include "app/NoticeText.h"
 #include "app/TimerAxisTunner.h"
 #include "chatwnd/ChatMgr.h"
+#include "diag/Cp936Cut.h"
 #include "diag/Profiler.h"
 #include "host/LiveData.h"
 #include "sdk/IInputDriver.h"
@@ -67,6 +68,9 @@ constexpr uint32_t kInputCommandMessage = 4026;
 // The full-screen command's data: ask for the state, or ask for the state in out.
 constexpr uintptr_t kFullScreenQuery = 1;
 constexpr uintptr_t kFullScreenWanted = 2;
+
+// A reader of the title text has room for 255 characters and the terminator.
+constexpr size_t kTitleReaderBytes = 256;
 
 }  // namespace
 
@@ -282,7 +286,12 @@ int CGameApp::OnCommand(int command, uintptr_t data, uintptr_t out) {
       m_Ping = static_cast<int32_t>(data);
       break;
     case kCommandGetTitleText:
-      if (data != 0) std::snprintf(reinterpret_cast<char*>(data), 256, "%s", m_TitleText);
+      if (data != 0) {
+        char* reader = reinterpret_cast<char*>(data);
+        KeepWholeCp936Characters(
+            reader, kTitleReaderBytes,
+            std::snprintf(reader, kTitleReaderBytes, "%s", m_TitleText));
+      }
       break;
     case kCommandPlayTimeNotice:
       PlayTimeNoticeCommand(text, out);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "diag/Cp936Cut.h"
+
 namespace {
 
 constexpr char kMarker[] = "剩余时长";
@@ -31,7 +33,8 @@ const NoticeRule& RuleFor(const std::string& text) {
 void FormatPlayTimeNotice(const char* raw, char* out, size_t outSize) {
   if (out == nullptr || outSize == 0) return;
   std::string text;
-  if (raw != nullptr) text.assign(raw, strnlen(raw, kNoticeTextMax));
+  // Both limits keep whole characters of the code page 936 text.
+  if (raw != nullptr) text.assign(raw, Cp936WholePrefix(raw, kNoticeTextMax));
   const size_t marker = text.find(kMarker);
   if (marker != std::string::npos) {
     const NoticeRule& rule = RuleFor(text);
@@ -40,7 +43,8 @@ void FormatPlayTimeNotice(const char* raw, char* out, size_t outSize) {
         rule.separator != nullptr ? text.find(rule.separator) : std::string::npos;
     if (separator != std::string::npos) text.erase(separator, 1);
   }
-  const size_t kept = std::min(text.size(), std::min(kNoticeTextMax, outSize - 1));
+  size_t kept = std::min(text.size(), std::min(kNoticeTextMax, outSize - 1));
+  if (kept < text.size()) kept = Cp936WholePrefix(text.c_str(), kept);
   std::memcpy(out, text.data(), kept);
   out[kept] = '\0';
 }

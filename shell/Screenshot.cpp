@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "diag/Cp936Cut.h"
 #include "host/Global.h"
 #include "sdk/ICanvas.h"
 #include "sdk/IParley.h"
@@ -97,7 +98,9 @@ int SaveScreenshotAt(const char* workDir, const SYSTEMTIME& now, ICanvas* canvas
   }
   if (parley != nullptr) {
     char notice[kNoticeBytes];
-    std::snprintf(notice, sizeof notice, "屏幕已保存至%s", fileName);
+    // A long folder name is cut on a whole character.
+    KeepWholeCp936Characters(notice, sizeof notice,
+                             std::snprintf(notice, sizeof notice, "屏幕已保存至%s", fileName));
     parley->ShowNotice(kScreenshotNoticeKind, notice);
   }
   return 1;

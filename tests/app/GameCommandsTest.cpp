@@ -302,6 +302,20 @@ TEST_F(GameCommands, MouseOverAnotherWindowActivatesInputAndTellsTheChatManager)
   }
 }
 
+// A reader of the title gets at most 255 characters of it, cut on a whole character: the title
+// is code page 936 text, whose characters take two bytes.
+TEST_F(GameCommands, TitleTextReadersGetWholeCharacters) {
+  std::string title;
+  for (int i = 0; i < 150; ++i) title += "区";  // 300 bytes, a lead byte at every even one
+  app.OnCommand(1111, reinterpret_cast<uintptr_t>(title.c_str()), 0);
+  ASSERT_EQ(std::string(app.GetTitleText()), title);
+  char copy[400];
+  std::memset(copy, '#', sizeof copy);
+  app.OnCommand(1113, reinterpret_cast<uintptr_t>(copy), 0);
+  EXPECT_EQ(std::string(copy), title.substr(0, 254));
+  EXPECT_EQ(copy[256], '#') << "written past the reader's 256 bytes";
+}
+
 TEST_F(GameCommands, TitleTextPingAndInputActiveCommands) {
   const std::string longTitle(600, 'T');
   app.OnCommand(1111, reinterpret_cast<uintptr_t>("区一 世界二"), 0);

@@ -47,6 +47,18 @@ TEST(PlayTimeNotice, ReadsAndWritesAtMost511Characters) {
   EXPECT_EQ(Format("abc", 1), "");
 }
 
+// The notice is code page 936 text: both limits keep whole two-byte characters.
+TEST(PlayTimeNotice, TheLimitsCutOnWholeCharacters) {
+  std::string wide;
+  for (int i = 0; i < 300; ++i) wide += "区";  // a lead byte at every even byte
+  // Read: byte 510 of the raw text is a lead byte whose second byte lies beyond the limit.
+  EXPECT_EQ(Format(wide), wide.substr(0, 510));
+  // Written: the 24-byte sentence pushes the text past the limit, onto the middle of a character.
+  const std::string raw = "剩余时长," + wide.substr(0, 498);
+  EXPECT_EQ(Format(raw), "您今天获赠的免费时长还有" + wide.substr(0, 510 - 24));
+  EXPECT_EQ(Format("剩余时长5小时", 8), "充值剩");
+}
+
 TEST(PlayTimeNotice, NoRawTextGivesAnEmptyNotice) {
   char out[8];
   std::memset(out, '#', sizeof out);

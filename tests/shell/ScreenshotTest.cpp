@@ -214,6 +214,33 @@ TEST(SaveScreenshotAt, WritesTheShotIntoANewFolderAndTellsThePlayer) {
   EXPECT_TRUE(Exists(folder.File("Screenshots\\screen_0409172636.jpg")));
 }
 
+// A notice longer than its 255 characters is cut on a whole character: in a deep folder with a
+// Chinese name, the cut would otherwise fall between the two bytes of one character.
+TEST(SaveScreenshotAt, ALongNoticeIsCutOnAWholeCharacter) {
+  testsupport::GameFolder folder;
+  // The notice is "屏幕已保存至" (12 bytes) and the file name; its 255th byte is byte 242 of
+  // the folder, where a two-byte character begins. The folder's Chinese names keep the path
+  // within the system's length in characters.
+  constexpr size_t kCutInFolder = 255 - 12 - 1;
+  std::string workDir = folder.Path();
+  while (workDir.size() < kCutInFolder + 10) {
+    workDir += "\\";
+    if (workDir.size() < kCutInFolder && (kCutInFolder - workDir.size()) % 2 != 0) workDir += 'd';
+    for (int i = 0; i < 40 && workDir.size() < kCutInFolder + 10; ++i) workDir += "截";
+    ASSERT_TRUE(CreateDirectoryA(workDir.c_str(), nullptr)) << workDir;
+  }
+  ASSERT_EQ(static_cast<unsigned char>(workDir[kCutInFolder]), 0xBD);  // lead byte of 截
+
+  RecordingCanvas canvas(12, 10);
+  PaintBlocks(canvas);
+  NoticeParley parley;
+  ASSERT_EQ(SaveScreenshotAt(workDir.c_str(), Moment(2, 14, 10, 20, 30), &canvas, &parley), 1);
+  const std::string file = workDir + "\\Screenshots\\screen_0214102030.jpg";
+  EXPECT_TRUE(Exists(file));
+  EXPECT_EQ(parley.notices,
+            (std::vector<std::string>{"2 屏幕已保存至" + file.substr(0, kCutInFolder)}));
+}
+
 TEST(SaveScreenshotAt, AFailedShotLeavesNoFolderAndNoNotice) {
   RecordingCanvas empty(0, 0);
   const struct {
