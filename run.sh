@@ -17,9 +17,8 @@ export WINEPREFIX="$ZO_BUILD/wineprefix-run"
 zo_wine_up
 trap zo_wine_down EXIT
 
-# The launcher's access code: the installation's setting, or the built-in default.
+# The launcher's access code: the installation's setting (the game has no built-in one).
 code=$(sed -n '/^\[Launch\]/,/^\[/s/^AccessCode=\(.*\)\r\{0,1\}$/\1/p' "$ZO_BUILD/dist/config.ini" 2>/dev/null | head -n 1)
-code="${code:-bellwort7quinceyam}"
 
 cd "$ZO_BUILD/dist"
 if [ -n "$had_display" ]; then

@@ -26,8 +26,8 @@ class CLaunchInfo final : public ILaunchInfo {
   const uint8_t* GetGameSignatureAgain(int32_t* length) override { return GetGameSignature(length); }
 
   // Called first by WinMain; splits text in place. accessCode and autoLoginWord are the
-  // installation's settings (compared without regard to case; neither is kept). 1 when the
-  // command line is acceptable.
+  // installation's settings (compared without regard to case; neither is kept; an empty one
+  // matches no option value). 1 when the command line is acceptable.
   int ParseCommandLine(char* text, const char* accessCode, const char* autoLoginWord);
   // Called by WinMain when GetLoginState() is 1; failure lines go through trace. 1 on success.
   int PlatformLogin(ITraceHelper* trace);

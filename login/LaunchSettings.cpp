@@ -2,14 +2,13 @@
 
 #include <windows.h>
 
-const char kDefaultAccessCode[] = "bellwort7quinceyam";
 const char kDefaultAutoLoginWord[] = "DexkPbsiHnmvl";
 namespace {
 const char kDefaultCafeGateway[] = "192.168.0.1";
 }
 
 void ReadAccessCode(const char* iniPath, char* out, size_t size) {
-  GetPrivateProfileStringA("Launch", "AccessCode", kDefaultAccessCode, out,
+  GetPrivateProfileStringA("Launch", "AccessCode", "", out,
                            static_cast<DWORD>(size), iniPath);
 }
 

@@ -31,7 +31,6 @@ folder="$(mktemp -d)"
 cp -r "$root/build/dist/." "$folder/"
 rm -rf "$folder/Log"
 code=$(sed -n '/^\[Launch\]/,/^\[/s/^AccessCode=\(.*\)\r\{0,1\}$/\1/p' "$folder/config.ini" | head -n 1)
-code="${code:-bellwort7quinceyam}"
 cp "$bin/bench_minimal_present.exe" "$folder/"
 stats() {  # min median max of the numbers on stdin
   sort -g | awk '{v[NR] = $1} END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'

@@ -17,7 +17,7 @@ log="$root/build/soak.log"
 folder="$(mktemp -d)"
 cp -r "$root/build/dist/." "$folder/"
 code=$(sed -n '/^\[Launch\]/,/^\[/s/^AccessCode=\(.*\)\r\{0,1\}$/\1/p' "$folder/config.ini" | head -n 1)
-(cd "$folder" && wine ZunoOrviaGame.exe -h "${code:-bellwort7quinceyam}" >/dev/null 2>&1) &
+(cd "$folder" && wine ZunoOrviaGame.exe -h "$code" >/dev/null 2>&1) &
 game=$!
 : >"$log"
 end=$(( $(date +%s) + minutes * 60 ))

@@ -215,7 +215,7 @@ const MINIDUMP_EXCEPTION_STREAM* FindExceptionStream(const std::string& dump) {
 
 const char kConfig[] =
     "[Option]\r\nDebug=0\r\nBossKey=0\r\nChatStyle=2\r\nREGION=北岭区\r\nWORLD=银河世界\r\n"
-    "[Session]\r\nPlay=1\r\nFile=Data\\session.zos\r\n";
+    "[Session]\r\nPlay=1\r\nFile=Data\\session.zos\r\n[Launch]\r\nAccessCode=bellwort7quinceyam\r\n";
 
 // Counts what Steer's player hands it.
 class CountingReceiver final : public IDataReceiver {

@@ -10,7 +10,8 @@
 
 namespace e2e {
 
-// The command line the launcher passes for a start without the platform login.
+// The command line the launcher passes for a start without the platform login: the access code
+// of the sample config.ini.
 inline std::string AccessCodeArgs() { return "-h bellwort7quinceyam"; }
 
 class GameRun {

@@ -135,7 +135,7 @@ TEST_F(Start, TwoRunsRegisterDifferentClassNames) {
 }
 
 TEST_F(Start, DebugOptionCreatesTheServiceTwice) {
-  m_Folder.Write("config.ini", "[Option]\r\nDebug=1\r\n");
+  ASSERT_TRUE(WritePrivateProfileStringA("Option", "Debug", "1", m_Folder.File("config.ini").c_str()));
   GameRun run(m_Folder);
   ASSERT_TRUE(run.Start(AccessCodeArgs()));
   ASSERT_TRUE(run.CloseAndWait());
@@ -161,8 +161,8 @@ TEST_F(Start, AutoLoginStartsWithTheProxyDefaults) {
 // The automatic-login word is the installation's setting: the configured word logs in (and is
 // never traced), the built-in one no longer does.
 TEST_F(Start, AutoLoginAnswersTheConfiguredWord) {
-  ASSERT_TRUE(m_Folder.Write("config.ini", m_Folder.Read("config.ini") +
-                                              "\r\n[Launch]\r\nAutoLoginWord=wintersorrel3\r\n"));
+  ASSERT_TRUE(WritePrivateProfileStringA("Launch", "AutoLoginWord", "wintersorrel3",
+                                         m_Folder.File("config.ini").c_str()));
   GameRun run(m_Folder);
   ASSERT_TRUE(run.Start("-q WinterSorrel3"));
   ASSERT_NE(run.MainWindow(), nullptr);
@@ -177,6 +177,31 @@ TEST_F(Start, AutoLoginAnswersTheConfiguredWord) {
   EXPECT_EQ(box.text, kStartFromLauncher);
   testsupport::PressButton(box.window);
   ASSERT_TRUE(builtIn.Process().WaitForExit(20000));
+}
+
+// The access code is the game folder's setting: without one no -h code starts the game (the
+// former built-in code included); the configured one does.
+TEST(AccessCode, OnlyTheConfiguredCodeStartsTheGame) {
+  GameFolder folder(DistFolder(), true);
+  ASSERT_TRUE(folder.Write("config.ini", "[Option]\r\nDebug=0\r\n"));
+  GameRun builtIn(folder);
+  ASSERT_TRUE(builtIn.Start("-h bellwort7quinceyam"));
+  const testsupport::MessageBoxView box = builtIn.Box();
+  ASSERT_NE(box.window, nullptr) << "started without an access code setting";
+  EXPECT_EQ(box.text, kStartFromLauncher);
+  testsupport::PressButton(box.window);
+  ASSERT_TRUE(builtIn.Process().WaitForExit(20000));
+  EXPECT_EQ(builtIn.Process().ExitCode(), 0u);
+
+  ASSERT_TRUE(WritePrivateProfileStringA("Launch", "AccessCode", "larkspur4",
+                                         folder.File("config.ini").c_str()));
+  GameRun configured(folder);
+  ASSERT_TRUE(configured.Start("-h LARKSPUR4"));
+  ASSERT_NE(configured.MainWindow(), nullptr);
+  ASSERT_TRUE(configured.CloseAndWait());
+  EXPECT_EQ(configured.Process().ExitCode(), 0u);
+  EXPECT_FALSE(Contains(folder.Read("Log\\trace.txt"), "arkspur4"));
+  EXPECT_FALSE(Contains(configured.Process().DebugText(), "arkspur4"));
 }
 
 // A configured code or word longer than the built-in ones is compared whole: the whole text
@@ -198,8 +223,8 @@ TEST_P(LongSetting, IsComparedWhole) {
   std::string setting;
   while (setting.size() < 100) setting += "lanternfig";
   GameFolder folder(DistFolder(), true);
-  ASSERT_TRUE(folder.Write("config.ini", folder.Read("config.ini") + "\r\n[Launch]\r\n" + c.key +
-                                             "=" + setting + "\r\n"));
+  ASSERT_TRUE(WritePrivateProfileStringA("Launch", c.key, setting.c_str(),
+                                         folder.File("config.ini").c_str()));
   GameRun run(folder);
   ASSERT_TRUE(run.Start(std::string(c.option) + " " + (c.whole ? setting : setting.substr(0, 63))));
   if (c.starts) {

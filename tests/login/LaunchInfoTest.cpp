@@ -114,10 +114,11 @@ struct SettingCase {
   const char* configured;
 };
 
-// Every launch setting: the built-in default without config.ini, the configured text with it.
+// Every launch setting: the built-in default without config.ini (none for the access code),
+// the configured text with it.
 TEST(LaunchSettings, ComeFromTheLaunchSectionWithBuiltInDefaults) {
   const SettingCase settings[] = {
-      {ReadAccessCode, "AccessCode", "bellwort7quinceyam", "larkspur4"},
+      {ReadAccessCode, "AccessCode", "", "larkspur4"},
       {ReadAutoLoginWord, "AutoLoginWord", "DexkPbsiHnmvl", "wintersorrel3"},
       {ReadCafeGateway, "CafeGateway", "192.168.0.1", "127.0.0.9"},
   };
@@ -138,6 +139,23 @@ TEST(LaunchSettings, ComeFromTheLaunchSectionWithBuiltInDefaults) {
     char text[64] = "unread";
     setting.read(ini.c_str(), text, sizeof text);
     EXPECT_STREQ(text, setting.configured);
+  }
+}
+
+// An installation whose config.ini names no access code takes no -h code at all: neither the
+// former built-in one nor an empty value.
+TEST(LaunchSettings, NoAccessCodeSettingAcceptsNoCode) {
+  testsupport::GameFolder folder;
+  for (const char* config : {"", "[Launch]\r\nAccessCode=\r\n"}) {
+    SCOPED_TRACE(config);
+    ASSERT_TRUE(folder.Write("config.ini", config));
+    char code[CLaunchInfo::kOptionValueBytes] = "unread";
+    ReadAccessCode(folder.File("config.ini").c_str(), code, sizeof code);
+    for (const char* commandLine : {"-h bellwort7quinceyam", "-h \"\""}) {
+      CLaunchInfo info;
+      std::string text = commandLine;
+      EXPECT_EQ(info.ParseCommandLine(&text[0], code, kAutoWord), 0) << commandLine;
+    }
   }
 }
 

@@ -61,6 +61,13 @@ TEST(LaunchProcessList, ShippedProgramReadsNoFaultSwitch) {
   EXPECT_EQ(program.find("GetEnvironmentVariable"), std::string::npos);
 }
 
+// The access code is the installation's setting: the shipped program carries none of its own.
+TEST(LaunchAccessCode, ShippedProgramCarriesNoBuiltInCode) {
+  const std::string program = FileBytes(ZO_SHIPPED_GAME);
+  ASSERT_GT(program.size(), 4096u) << ZO_SHIPPED_GAME;
+  EXPECT_EQ(program.find("bellwort7quinceyam"), std::string::npos);
+}
+
 TEST(ExecutableFileName, TakesThePartAfterTheLastSeparator) {
   EXPECT_STREQ(ExecutableFileName("C:\\Games\\Client\\ZunoOrviaGame.exe"), "ZunoOrviaGame.exe");
   EXPECT_STREQ(ExecutableFileName("/usr/games/a/b.exe"), "b.exe");
