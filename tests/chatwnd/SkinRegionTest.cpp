@@ -178,8 +178,8 @@ TEST(SkinRegion, NoBitmapGivesNoRegionAndAllWhiteAnEmptyOne) {
   DeleteObject(bitmap);
 }
 
-// A 32-bit DIB section is scanned where it lies, every other bitmap through a 32-bit copy: all
-// give the same region, rectangle for rectangle, whatever a 32-bit pixel's fourth byte holds.
+// Every form of bitmap is scanned through a 32-bit copy: all give the same region, rectangle for
+// rectangle, whatever a 32-bit pixel's fourth byte holds.
 TEST(SkinRegion, EveryFormOfTheSamePictureGivesTheSameRegion) {
   constexpr int kWidth = 37;  // odd: 24-bit rows are padded
   constexpr int kHeight = 23;
