@@ -31,6 +31,19 @@ bool Contains(const std::string& haystack, const std::string& needle) {
   return haystack.find(needle) != std::string::npos;
 }
 
+// Starts the game from folder with args: it must answer with the refusal box text (pressed here)
+// and exit with code 0.
+void ExpectRefusal(GameFolder& folder, const std::string& args, const char* text) {
+  GameRun run(folder);
+  ASSERT_TRUE(run.Start(args));
+  const testsupport::MessageBoxView box = run.Box();
+  ASSERT_NE(box.window, nullptr) << "no refusal for " << args;
+  EXPECT_EQ(box.text, text);
+  testsupport::PressButton(box.window);
+  ASSERT_TRUE(run.Process().WaitForExit(20000));
+  EXPECT_EQ(run.Process().ExitCode(), 0u);
+}
+
 struct RefusalCase {
   const char* name;
   std::string args;
@@ -170,13 +183,7 @@ TEST_F(Start, AutoLoginAnswersTheConfiguredWord) {
   EXPECT_FALSE(Contains(run.Process().DebugText(), "intersorrel3"));
   EXPECT_FALSE(Contains(m_Folder.Read("Log\\trace.txt"), "intersorrel3"));
 
-  GameRun builtIn(m_Folder);
-  ASSERT_TRUE(builtIn.Start("-q DexkPbsiHnmvl"));
-  const testsupport::MessageBoxView box = builtIn.Box();
-  ASSERT_NE(box.window, nullptr);
-  EXPECT_EQ(box.text, kStartFromLauncher);
-  testsupport::PressButton(box.window);
-  ASSERT_TRUE(builtIn.Process().WaitForExit(20000));
+  ExpectRefusal(m_Folder, "-q DexkPbsiHnmvl", kStartFromLauncher);
 }
 
 // The access code is the game folder's setting: without one no -h code starts the game (the
@@ -184,14 +191,7 @@ TEST_F(Start, AutoLoginAnswersTheConfiguredWord) {
 TEST(AccessCode, OnlyTheConfiguredCodeStartsTheGame) {
   GameFolder folder(DistFolder(), true);
   ASSERT_TRUE(folder.Write("config.ini", "[Option]\r\nDebug=0\r\n"));
-  GameRun builtIn(folder);
-  ASSERT_TRUE(builtIn.Start("-h bellwort7quinceyam"));
-  const testsupport::MessageBoxView box = builtIn.Box();
-  ASSERT_NE(box.window, nullptr) << "started without an access code setting";
-  EXPECT_EQ(box.text, kStartFromLauncher);
-  testsupport::PressButton(box.window);
-  ASSERT_TRUE(builtIn.Process().WaitForExit(20000));
-  EXPECT_EQ(builtIn.Process().ExitCode(), 0u);
+  ExpectRefusal(folder, "-h bellwort7quinceyam", kStartFromLauncher);
 
   ASSERT_TRUE(WritePrivateProfileStringA("Launch", "AccessCode", "larkspur4",
                                          folder.File("config.ini").c_str()));
