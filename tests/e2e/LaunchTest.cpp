@@ -32,8 +32,9 @@ bool Contains(const std::string& haystack, const std::string& needle) {
 }
 
 // Starts the game from folder with args: it must answer with the refusal box text (pressed here)
-// and exit with code 0.
-void ExpectRefusal(GameFolder& folder, const std::string& args, const char* text) {
+// and exit with code 0, and write secret (when given) nowhere the debugger sees.
+void ExpectRefusal(GameFolder& folder, const std::string& args, const char* text,
+                   const char* secret = nullptr) {
   GameRun run(folder);
   ASSERT_TRUE(run.Start(args));
   const testsupport::MessageBoxView box = run.Box();
@@ -42,6 +43,19 @@ void ExpectRefusal(GameFolder& folder, const std::string& args, const char* text
   testsupport::PressButton(box.window);
   ASSERT_TRUE(run.Process().WaitForExit(20000));
   EXPECT_EQ(run.Process().ExitCode(), 0u);
+  if (secret != nullptr) EXPECT_FALSE(Contains(run.Process().DebugText(), secret));
+}
+
+// Starts the game from folder with args and closes it as the player would: it must start and
+// exit with code 0, and write secret to neither its trace nor the debugger.
+void ExpectStartKeeping(GameFolder& folder, const std::string& args, const char* secret) {
+  GameRun run(folder);
+  ASSERT_TRUE(run.Start(args));
+  ASSERT_NE(run.MainWindow(), nullptr) << "no start for " << args;
+  ASSERT_TRUE(run.CloseAndWait());
+  EXPECT_EQ(run.Process().ExitCode(), 0u);
+  EXPECT_FALSE(Contains(folder.Read("Log\\trace.txt"), secret));
+  EXPECT_FALSE(Contains(run.Process().DebugText(), secret));
 }
 
 struct RefusalCase {
@@ -176,13 +190,7 @@ TEST_F(Start, AutoLoginStartsWithTheProxyDefaults) {
 TEST_F(Start, AutoLoginAnswersTheConfiguredWord) {
   ASSERT_TRUE(WritePrivateProfileStringA("Launch", "AutoLoginWord", "wintersorrel3",
                                          m_Folder.File("config.ini").c_str()));
-  GameRun run(m_Folder);
-  ASSERT_TRUE(run.Start("-q WinterSorrel3"));
-  ASSERT_NE(run.MainWindow(), nullptr);
-  ASSERT_TRUE(run.CloseAndWait());
-  EXPECT_FALSE(Contains(run.Process().DebugText(), "intersorrel3"));
-  EXPECT_FALSE(Contains(m_Folder.Read("Log\\trace.txt"), "intersorrel3"));
-
+  ExpectStartKeeping(m_Folder, "-q WinterSorrel3", "intersorrel3");
   ExpectRefusal(m_Folder, "-q DexkPbsiHnmvl", kStartFromLauncher);
 }
 
@@ -195,13 +203,7 @@ TEST(AccessCode, OnlyTheConfiguredCodeStartsTheGame) {
 
   ASSERT_TRUE(WritePrivateProfileStringA("Launch", "AccessCode", "larkspur4",
                                          folder.File("config.ini").c_str()));
-  GameRun configured(folder);
-  ASSERT_TRUE(configured.Start("-h LARKSPUR4"));
-  ASSERT_NE(configured.MainWindow(), nullptr);
-  ASSERT_TRUE(configured.CloseAndWait());
-  EXPECT_EQ(configured.Process().ExitCode(), 0u);
-  EXPECT_FALSE(Contains(folder.Read("Log\\trace.txt"), "arkspur4"));
-  EXPECT_FALSE(Contains(configured.Process().DebugText(), "arkspur4"));
+  ExpectStartKeeping(folder, "-h LARKSPUR4", "arkspur4");
 }
 
 // A configured code or word longer than the built-in ones is compared whole: the whole text
@@ -225,21 +227,12 @@ TEST_P(LongSetting, IsComparedWhole) {
   GameFolder folder(DistFolder(), true);
   ASSERT_TRUE(WritePrivateProfileStringA("Launch", c.key, setting.c_str(),
                                          folder.File("config.ini").c_str()));
-  GameRun run(folder);
-  ASSERT_TRUE(run.Start(std::string(c.option) + " " + (c.whole ? setting : setting.substr(0, 63))));
+  const std::string args = std::string(c.option) + " " + (c.whole ? setting : setting.substr(0, 63));
   if (c.starts) {
-    ASSERT_NE(run.MainWindow(), nullptr);
-    ASSERT_TRUE(run.CloseAndWait());
-    EXPECT_EQ(run.Process().ExitCode(), 0u);
-    EXPECT_FALSE(Contains(folder.Read("Log\\trace.txt"), "lanternfig"));
+    ExpectStartKeeping(folder, args, "lanternfig");
   } else {
-    const testsupport::MessageBoxView box = run.Box();
-    ASSERT_NE(box.window, nullptr) << "no refusal";
-    EXPECT_EQ(box.text, kStartFromLauncher);
-    testsupport::PressButton(box.window);
-    ASSERT_TRUE(run.Process().WaitForExit(20000));
+    ExpectRefusal(folder, args, kStartFromLauncher, "lanternfig");
   }
-  EXPECT_FALSE(Contains(run.Process().DebugText(), "lanternfig"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
