@@ -184,6 +184,18 @@ class ChatMgrTest : public testing::Test {
     return *m_Manager;
   }
 
+  // Starts the manager over a chat background of one colour (0xRRGGBB), with the window on the
+  // screen, shown, and its canvases made.
+  ChatMgr& StartShownOver(uint32_t background) {
+    WriteGameFile("Data\\Pic\\Chat\\ChatBk.bmp",
+                  chattest::BmpFile(286, 569, [background](int, int) { return background; }));
+    PlaceOnScreen();
+    ChatMgr& manager = Start();
+    manager.SetVisible(SW_SHOW);
+    manager.CreateSurfaces(nullptr);
+    return manager;
+  }
+
   bool ChatVisible() const { return IsWindowVisible(m_Manager->GetWindow()) != FALSE; }
 
   // Puts the chat window on the screen, at (160, 100), so that the cursor can reach it.
@@ -191,9 +203,8 @@ class ChatMgrTest : public testing::Test {
     SetWindowPos(m_MainWindow, nullptr, 400, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   }
 
-  // Moves the mouse to (x, y) of the chat window's client area.
-  // Moves the mouse to (x, y) of the window and waits until the system reports it there (a
-  // busy display takes the move a little later).
+  // Moves the mouse to (x, y) of the chat window's client area and waits until the system
+  // reports it there (a busy display takes the move a little later).
   void PointAt(int x, int y) {
     POINT cursor{x, y};
     ClientToScreen(m_Manager->GetWindow(), &cursor);
@@ -547,14 +558,9 @@ TEST_F(ChatMgrTest, TheCursorMessageDrawsTheWindowAndHidesTheSystemCursor) {
 }
 
 TEST_F(ChatMgrTest, PaintShowsTheFrameRenderedBeforeWithTheHandOnTop) {
-  WriteGameFile("Data\\Pic\\Chat\\ChatBk.bmp",
-                chattest::BmpFile(286, 569, [](int, int) { return 0xFF0000u; }));
   WriteGameFile("Data\\Pic\\Cursor\\Hand.tga",
                 chattest::TgaFile(4, 4, [](int, int) { return 0x00FF00u; }));
-  PlaceOnScreen();
-  ChatMgr& manager = Start();
-  manager.SetVisible(SW_SHOW);
-  manager.CreateSurfaces(nullptr);
+  ChatMgr& manager = StartShownOver(0xFF0000u);
 
   // The window shows the front canvas: after the first frame that is the untouched one.
   manager.Render();
@@ -574,13 +580,8 @@ TEST_F(ChatMgrTest, PaintShowsTheFrameRenderedBeforeWithTheHandOnTop) {
 // Frame ticks present the window only when what it shows changed; WM_PAINT shows it again at
 // once. A marker painted over the window by the test shows whether a frame presented.
 TEST_F(ChatMgrTest, FramesPresentTheWindowOnlyWhenItsPictureChanged) {
-  WriteGameFile("Data\\Pic\\Chat\\ChatBk.bmp",
-                chattest::BmpFile(286, 569, [](int, int) { return 0x0000FFu; }));
-  PlaceOnScreen();
-  ChatMgr& manager = Start();
+  ChatMgr& manager = StartShownOver(0x0000FFu);
   ASSERT_EQ(manager.IsIndependentStyle(), 1);
-  manager.SetVisible(SW_SHOW);
-  manager.CreateSurfaces(nullptr);
   HWND window = manager.GetWindow();
   auto frame = [&] {
     manager.RenderIfIndependent();
@@ -634,12 +635,7 @@ TEST_F(ChatMgrTest, FramesPresentTheWindowOnlyWhenItsPictureChanged) {
 // The cursor message renders between frames. A change it draws lands on the back canvas, so the
 // frames after it must still bring that picture to the window, though nothing changes again.
 TEST_F(ChatMgrTest, AChangeDrawnByTheCursorMessageReachesTheWindow) {
-  WriteGameFile("Data\\Pic\\Chat\\ChatBk.bmp",
-                chattest::BmpFile(286, 569, [](int, int) { return 0x0000FFu; }));
-  PlaceOnScreen();
-  ChatMgr& manager = Start();
-  manager.SetVisible(SW_SHOW);
-  manager.CreateSurfaces(nullptr);
+  ChatMgr& manager = StartShownOver(0x0000FFu);
   HWND window = manager.GetWindow();
   auto frames = [&] {
     for (int i = 0; i < 3; ++i) {
