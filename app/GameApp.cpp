@@ -286,12 +286,8 @@ int CGameApp::OnCommand(int command, uintptr_t data, uintptr_t out) {
       m_Ping = static_cast<int32_t>(data);
       break;
     case kCommandGetTitleText:
-      if (data != 0) {
-        char* reader = reinterpret_cast<char*>(data);
-        KeepWholeCp936Characters(
-            reader, kTitleReaderBytes,
-            std::snprintf(reader, kTitleReaderBytes, "%s", m_TitleText));
-      }
+      if (data != 0)
+        FormatWholeCp936(reinterpret_cast<char*>(data), kTitleReaderBytes, "%s", m_TitleText);
       break;
     case kCommandPlayTimeNotice:
       PlayTimeNoticeCommand(text, out);

@@ -3,7 +3,9 @@
 // would take the byte after the text, a line break or a closing quote, as its second byte).
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
+#include <cstdio>
 
 inline bool IsCp936Lead(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 
@@ -27,10 +29,20 @@ inline size_t Cp936WholePrefix(const char* text, size_t limit) {
   return at;
 }
 
-// After a bounded format into text (size bytes) that answered written: a text that did not fit
-// (written -1, as the runtime's formatter may answer, or size or more) ends on a whole
-// character within size - 1 bytes.
-inline void KeepWholeCp936Characters(char* text, size_t size, int written) {
+// A bounded format into text (size bytes, at least 1): a text that does not fit (the runtime's
+// formatter may answer -1 for it) ends on a whole character within size - 1 bytes.
+inline void FormatWholeCp936V(char* text, size_t size, const char* format, va_list args) {
+  text[0] = '\0';
+  const int written = std::vsnprintf(text, size, format, args);
   if (written < 0 || static_cast<size_t>(written) >= size)
     text[Cp936WholePrefix(text, size - 1)] = '\0';
+}
+
+inline void FormatWholeCp936(char* text, size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+inline void FormatWholeCp936(char* text, size_t size, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  FormatWholeCp936V(text, size, format, args);
+  va_end(args);
 }

@@ -29,8 +29,7 @@ void LowerAscii(char* text) {
 // Appends "<separator><piece>" to text, keeping at most 255 characters.
 void AppendPiece(char* text, const char* piece) {
   char joined[kTextBytes];
-  KeepWholeCp936Characters(joined, sizeof joined,
-                           std::snprintf(joined, sizeof joined, "%s %s", text, piece));
+  FormatWholeCp936(joined, sizeof joined, "%s %s", text, piece);
   std::memcpy(text, joined, sizeof joined);
 }
 
@@ -144,9 +143,7 @@ void CCrashReportHandler::BuildCommandLine(const char* modulePath, IDumpWriter* 
                                            void* context, char* out, size_t size) const {
   char details[kTextBytes] = {};
   const char* text = writer != nullptr ? writer->QueryText(context) : nullptr;
-  KeepWholeCp936Characters(
-      details, sizeof details,
-      std::snprintf(details, sizeof details, "%s", text != nullptr ? text : ""));
+  FormatWholeCp936(details, sizeof details, "%s", text != nullptr ? text : "");
   LowerAscii(details);
 
   uint8_t record[8] = {};
@@ -158,9 +155,7 @@ void CCrashReportHandler::BuildCommandLine(const char* modulePath, IDumpWriter* 
   uint16_t recordValue = 0;
   std::memcpy(&recordValue, record + 4, sizeof recordValue);
   char numbers[kTextBytes];
-  KeepWholeCp936Characters(
-      numbers, sizeof numbers,
-      std::snprintf(numbers, sizeof numbers, "%s %04d %08x", details, recordValue, value));
+  FormatWholeCp936(numbers, sizeof numbers, "%s %04d %08x", details, recordValue, value);
   std::memcpy(details, numbers, sizeof details);
 
   char title[kTextBytes];

@@ -21,10 +21,9 @@ struct LineStyle {
 
 void EmitLine(ITraceHelper* wrapper, const LineStyle& style, const char* format, va_list args) {
   char text[kTraceLineMax + 1];
-  text[0] = '\0';
   // A text that did not fit is cut to its first 2047 bytes, less the first half of a
   // character that the bound splits.
-  KeepWholeCp936Characters(text, sizeof text, std::vsnprintf(text, sizeof text, format, args));
+  FormatWholeCp936V(text, sizeof text, format, args);
   ILogbook* service = wrapper != nullptr ? wrapper->GetService() : nullptr;
   if (service != nullptr) {
     service->Write(text, style.colour, 9, 0, style.lineFlag, style.secondFlag);

@@ -25,5 +25,8 @@ class CFileStamps {
     DWORD sizeHigh, sizeLow;
     FILETIME written;
   };
+  // The stamp of path, letter case aside, or the end.
+  std::vector<Stamp>::iterator Find(const std::string& path);
+
   std::vector<Stamp> m_stamps;
 };

@@ -99,8 +99,7 @@ int SaveScreenshotAt(const char* workDir, const SYSTEMTIME& now, ICanvas* canvas
   if (parley != nullptr) {
     char notice[kNoticeBytes];
     // A long folder name is cut on a whole character.
-    KeepWholeCp936Characters(notice, sizeof notice,
-                             std::snprintf(notice, sizeof notice, "屏幕已保存至%s", fileName));
+    FormatWholeCp936(notice, sizeof notice, "屏幕已保存至%s", fileName);
     parley->ShowNotice(kScreenshotNoticeKind, notice);
   }
   return 1;
