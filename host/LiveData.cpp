@@ -61,13 +61,12 @@ bool CLiveData::Start(CConfigCollection& collection, ITablekeepManager& manager,
 
 void CLiveData::BetweenFrames() {
   if (m_reload == nullptr) return;
-  const uint32_t now = GetTickCount();
-  if (!m_held.empty() && now - m_lastRetry >= kRetryMs) {
-    m_lastRetry = now;
+  if (!m_held.empty() && GetTickCount() - m_lastRetry >= kRetryMs) {
+    m_lastRetry = GetTickCount();
     ReloadTheLetGo();
   }
-  if (!m_marks.Any()) return;
-  for (const std::string& path : m_marks.TakeSettled(now, kSettleMs)) {
+  if (!m_marks.Any()) return;  // the usual pass: nothing more to ask of the system
+  for (const std::string& path : m_marks.TakeSettled(GetTickCount(), kSettleMs)) {
     if (m_reload->RegisteredPath(path) == nullptr) continue;  // a file the collection does not load
     if (!m_stamps.ChangedSinceLastLook(path)) continue;     // a late notice of a save taken
     ReloadAndSay(path);
