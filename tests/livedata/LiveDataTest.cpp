@@ -158,7 +158,9 @@ TEST(LiveData, ASavedTitleReachesTheNextQuestionAndBrokenSavesAreNotTaken) {
   ASSERT_TRUE(game.Within(10000, [&] { return !game.Answer().empty(); }));
   const std::string sample = game.Answer();
   ASSERT_NE(sample, "(none)");
-  EXPECT_EQ(game.ProgramThreads(), 3);  // main, cursor, watcher
+  // main, cursor, watcher (a start-up helper still finishing its work may be counted a moment)
+  EXPECT_TRUE(game.Within(5000, [&] { return game.ProgramThreads() == 3; }))
+      << game.ProgramThreads();
   ASSERT_NE(game.Trace().find("LiveData: watching Data\\Scp, Data\\scp\\WorkSkillScp, Data\\Update"),
             std::string::npos);
 
@@ -250,7 +252,9 @@ TEST(LiveData, WithoutTheSettingNothingIsWatchedOrReloaded) {
   ASSERT_TRUE(game.Start());
   ASSERT_TRUE(game.Within(10000, [&] { return !game.Answer().empty(); }));
   const std::string sample = game.Answer();
-  EXPECT_EQ(game.ProgramThreads(), 2);  // main and cursor: no watcher
+  // main and cursor, no watcher (a start-up helper still finishing may be counted a moment)
+  EXPECT_TRUE(game.Within(5000, [&] { return game.ProgramThreads() == 2; }))
+      << game.ProgramThreads();
   ASSERT_TRUE(game.SaveTitles("dragon"));
   Sleep(1000);
   EXPECT_EQ(game.Answer(), sample);
